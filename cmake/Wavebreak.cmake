@@ -1,0 +1,46 @@
+# Helpers that give every folder the same shape: one library per folder, one test
+# program per test folder, warnings on everywhere.
+
+add_library(wb_warnings INTERFACE)
+target_compile_options(wb_warnings INTERFACE -Wall -Wextra)
+
+# wb_library(NAME <name> [DEPS ...])
+# Builds every .cpp of the calling folder into the static library wb_<name>.
+# Headers are included by their path below src/ ("platform/core/Log.h").
+function(wb_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(wb_${ARG_NAME} STATIC ${sources})
+    target_include_directories(wb_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(wb_${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE wb_warnings ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(wb_${ARG_NAME} INTERFACE)
+    target_include_directories(wb_${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(wb_${ARG_NAME} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# wb_tests(NAME <name> [DEPS ...])
+# Builds every .cpp of the calling test folder into test_<name> and registers its cases with CTest.
+function(wb_tests)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${ARG_NAME} ${sources})
+  target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_DEPS} wb_testsupport GTest::gmock GTest::gtest_main wb_warnings)
+  include(GoogleTest)
+  gtest_discover_tests(test_${ARG_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "WB_ASSETS=${WB_ASSETS_OUT}")
+endfunction()
+
+# Adds every immediate subfolder of DIR that has a CMakeLists.txt, so folders can be added
+# without touching a shared list.
+function(wb_add_subfolders dir)
+  file(GLOB children RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()

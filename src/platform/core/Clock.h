@@ -1,0 +1,25 @@
+#pragma once
+
+namespace wb {
+
+/// Game time of one engine. Paused while the window is away; inside a fixed step the
+/// frame time reads as the step.
+struct GameClock {
+    /// Length of one physics step (s).
+    static constexpr float FIXED_STEP = 0.02f;
+
+    /// Game time since start (s), advanced once per frame.
+    float time = 0.0f;
+    /// Frame time of the current frame (s); FIXED_STEP while fixed steps run.
+    float deltaTime = 0.0f;
+    /// Frames completed since start.
+    long frameCount = 0;
+    /// True while fixed steps run.
+    bool inFixedStep = false;
+    /// Frame time that does not count (frame time when fixed steps are not running).
+    float frameDelta = 0.0f;
+    /// Multiplier on frame time; 0 freezes game time.
+    float timeScale = 1.0f;
+};
+
+} // namespace wb
