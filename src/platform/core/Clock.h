@@ -16,10 +16,8 @@ struct GameClock {
     long frameCount = 0;
     /// True while fixed steps run.
     bool inFixedStep = false;
-    /// Frame time that does not count (frame time when fixed steps are not running).
-    float frameDelta = 0.0f;
-    /// Multiplier on frame time; 0 freezes game time.
-    float timeScale = 1.0f;
+    /// Game time at the start of the current fixed step (s).
+    float fixedTime = 0.0f;
 };
 
 } // namespace wb

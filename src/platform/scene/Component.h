@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+
+namespace wb {
+
+struct GameClock;
+class Random;
+
+/// Behaviour attached to a game object. The engine calls the lifecycle steps in this order:
+/// OnCreated (once, when first active) → OnEnabled → Start (before the first FixedUpdate/Update) →
+/// FixedUpdate / Update / LateUpdate every step and frame → OnDisabled → OnDestroyed (end of frame).
+class Component : public Object {
+public:
+    [[nodiscard]] GameObject& Owner() const { return *owner; }
+    [[nodiscard]] Transform& GetTransform() const { return owner->GetTransform(); }
+    [[nodiscard]] Engine& GetEngine() const { return owner->GetEngine(); }
+    [[nodiscard]] const GameClock& Clock() const;
+    [[nodiscard]] Random& Rng() const;
+
+    [[nodiscard]] bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Enabled and its object active in the hierarchy: the engine updates it.
+    [[nodiscard]] bool IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy(); }
+
+    /// Registered type name, used by the serializer and in messages; empty when unregistered.
+    [[nodiscard]] virtual const char* TypeName() const { return ""; }
+
+protected:
+    Component() = default;
+
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* owner = nullptr;
+    int listIndex = -1;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool startQueued = false;
+    bool enabledCalled = false; // OnEnabled delivered and OnDisabled not yet
+};
+
+} // namespace wb

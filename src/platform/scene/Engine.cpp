@@ -1,0 +1,279 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace wb {
+
+namespace {
+constexpr float MAX_FRAME_TIME = 0.25f;
+}
+
+Engine::Engine(std::uint64_t seed) : random(seed) {}
+
+Engine::~Engine() {
+    for (GameObject* root : std::vector<GameObject*>(roots))
+        Destroy(*root);
+    Teardown();
+    // Modules go last and newest first: components tear down against them.
+    while (!moduleOrder.empty()) {
+        EngineModule* m = moduleOrder.back();
+        moduleOrder.pop_back();
+        for (auto it = modules.begin(); it != modules.end(); ++it)
+            if (it->second.get() == m) {
+                modules.erase(it);
+                break;
+            }
+    }
+}
+
+// ---- frame loop ----
+
+void Engine::Frame(float deltaTime) {
+    const float dt = std::clamp(deltaTime, 0.0f, MAX_FRAME_TIME);
+    clock.time += dt;
+    accumulator += dt;
+
+    RunStarts();
+    // A small tolerance keeps 1/60 s frames from drifting a step late through float rounding.
+    while (accumulator >= GameClock::FIXED_STEP - 1e-6f) {
+        accumulator -= GameClock::FIXED_STEP;
+        RunFixedStep();
+    }
+
+    clock.deltaTime = dt;
+    RunHooks(Phase::Input);
+    RunStarts();
+    ForEachUpdatable([](Component& c) { c.Update(); });
+    RunHooks(Phase::Timers);
+    ForEachUpdatable([](Component& c) { c.LateUpdate(); });
+    RunHooks(Phase::Render);
+    Teardown();
+    RunHooks(Phase::FrameEnd);
+    ++clock.frameCount;
+}
+
+void Engine::RunFixedStep() {
+    clock.inFixedStep = true;
+    clock.deltaTime = GameClock::FIXED_STEP;
+    ForEachUpdatable([](Component& c) { c.FixedUpdate(); });
+    RunHooks(Phase::FixedStep);
+    clock.fixedTime += GameClock::FIXED_STEP;
+    clock.inFixedStep = false;
+    // Objects made during the step start before the next one.
+    RunStarts();
+}
+
+void Engine::RunHooks(Phase phase) {
+    auto& list = hooks[static_cast<int>(phase)];
+    // Index loop: a hook may add or remove hooks.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto fn = list[i].fn;
+        fn();
+    }
+}
+
+void Engine::RunStarts() {
+    // Starts may create objects whose starts join the queue; run until it is empty.
+    while (!startQueue.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(startQueue);
+        for (Component* c : batch) {
+            c->startQueued = false;
+            if (!c->IsAlive() || c->started || !c->IsActiveAndEnabled())
+                continue;
+            c->started = true;
+            c->Start();
+        }
+    }
+}
+
+template <class F> void Engine::ForEachUpdatable(F&& step) {
+    // Components added during the loop are not stepped until they have started.
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c->started && c->IsAlive() && c->enabled && c->owner->activeInHierarchy)
+            step(*c);
+    }
+}
+
+int Engine::AddHook(Phase phase, int order, std::function<void()> hook) {
+    auto& list = hooks[static_cast<int>(phase)];
+    const int id = nextHookId++;
+    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    list.insert(pos, Hook{id, order, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& list : hooks)
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; }), list.end());
+}
+
+// ---- objects ----
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent, bool active) {
+    objects.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject& go = *objects.back();
+    go.activeSelf = active;
+    if (parent) {
+        go.transform.parent = parent;
+        parent->children.push_back(&go.transform);
+        go.activeInHierarchy = active && parent->Owner().activeInHierarchy;
+    } else {
+        roots.push_back(&go);
+        go.activeInHierarchy = active;
+    }
+    return go;
+}
+
+void Engine::OnParentChanged(GameObject& object) {
+    auto it = std::find(roots.begin(), roots.end(), &object);
+    const Transform* parent = object.transform.parent;
+    if (parent && it != roots.end())
+        roots.erase(it);
+    else if (!parent && it == roots.end())
+        roots.push_back(&object);
+    RefreshActive(object, parent ? parent->Owner().activeInHierarchy : true);
+}
+
+void Engine::Register(Component& component) { components.push_back(&component); }
+
+void Engine::Activate(Component& c) {
+    if (!c.created) {
+        c.created = true;
+        c.OnCreated();
+    }
+    if (!c.IsAlive() || !c.IsActiveAndEnabled() || c.enabledCalled)
+        return;
+    c.enabledCalled = true;
+    c.OnEnabled();
+    if (c.IsAlive() && !c.started && !c.startQueued) {
+        c.startQueued = true;
+        startQueue.push_back(&c);
+    }
+}
+
+void Engine::Deactivate(Component& c) {
+    if (!c.enabledCalled)
+        return;
+    c.enabledCalled = false;
+    c.OnDisabled();
+}
+
+void Engine::RefreshActive(GameObject& object, bool parentActive) {
+    const bool now = parentActive && object.activeSelf && object.IsAlive();
+    if (now != object.activeInHierarchy) {
+        object.activeInHierarchy = now;
+        // Index loop: a callback may add components to this object.
+        for (std::size_t i = 0; i < object.components.size(); ++i) {
+            Component& c = *object.components[i];
+            if (!c.IsAlive())
+                continue;
+            if (now)
+                Activate(c);
+            else
+                Deactivate(c);
+        }
+    }
+    for (Transform* child : std::vector<Transform*>(object.transform.children))
+        RefreshActive(child->Owner(), now);
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroyQueued)
+        return;
+    object.destroyQueued = true;
+    // Disable first so components see a consistent object, then end every life in the subtree.
+    RefreshActive(object, false);
+    EndLife(object);
+    object.transform.Detach();
+    roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    doomedObjects.push_back(&object);
+}
+
+void Engine::EndLife(GameObject& object) {
+    object.destroyQueued = true;
+    object.life.End();
+    for (auto& c : object.components)
+        c->life.End();
+    for (Transform* child : object.transform.children)
+        EndLife(child->Owner());
+}
+
+void Engine::Destroy(Component& component) {
+    if (!component.IsAlive())
+        return;
+    Deactivate(component);
+    component.life.End();
+    doomedComponents.push_back(&component);
+}
+
+void Engine::SurviveSceneLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform.parent)
+        root = &root->transform.parent->Owner();
+    root->surviveSceneLoad = true;
+}
+
+void Engine::DestroySceneObjects() {
+    for (GameObject* root : std::vector<GameObject*>(roots))
+        if (!root->surviveSceneLoad)
+            Destroy(*root);
+}
+
+void Engine::Teardown() {
+    if (tearingDown)
+        return;
+    tearingDown = true;
+    // OnDestroyed may destroy more objects; loop until nothing is left to tear down.
+    while (!doomedObjects.empty() || !doomedComponents.empty()) {
+        std::vector<GameObject*> doomed;
+        doomed.swap(doomedObjects);
+        std::vector<Component*> lone;
+        lone.swap(doomedComponents);
+
+        std::vector<GameObject*> subtree;
+        std::function<void(GameObject&)> collect = [&](GameObject& go) {
+            subtree.push_back(&go);
+            for (Transform* child : go.transform.children)
+                collect(child->Owner());
+        };
+        for (GameObject* go : doomed)
+            collect(*go);
+
+        auto finish = [](Component& c) {
+            if (c.created) {
+                c.created = false;
+                c.OnDestroyed();
+            }
+        };
+        for (Component* c : lone)
+            finish(*c);
+        for (GameObject* go : subtree) {
+            go->tornDown = true;
+            for (std::size_t i = 0; i < go->components.size(); ++i)
+                finish(*go->components[i]);
+        }
+
+        auto isDead = [](Component* c) { return !c->IsAlive(); };
+        components.erase(std::remove_if(components.begin(), components.end(), isDead), components.end());
+        startQueue.erase(std::remove_if(startQueue.begin(), startQueue.end(), isDead), startQueue.end());
+
+        for (Component* c : lone) {
+            if (c->owner->tornDown)
+                continue;
+            auto& list = c->owner->components;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+        }
+        // Children die with the root; only the object list owns memory.
+        for (GameObject* go : subtree)
+            go->transform.children.clear();
+        objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return o->tornDown; }),
+                      objects.end());
+    }
+    tearingDown = false;
+}
+
+} // namespace wb

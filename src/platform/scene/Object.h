@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/core/Liveness.h"
+
+#include <string>
+#include <type_traits>
+
+namespace wb {
+
+class Engine;
+
+/// Base of everything the scene owns (game objects and components). Its life ends the moment it is
+/// destroyed, even though its memory is released only at the end of the frame.
+class Object {
+public:
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    [[nodiscard]] bool IsAlive() const { return life.Alive(); }
+    [[nodiscard]] LifeWatch Watch() const { return life.Watch(); }
+
+protected:
+    Object() = default;
+
+private:
+    friend class Engine;
+    Life life;
+};
+
+/// Non-owning handle to a scene object that reads as empty once the object is destroyed,
+/// so no dangling pointer can be reached through it.
+template <class T> class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) : ptr(object), watch(object ? object->Watch() : LifeWatch{}) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+
+    /// The object, or nullptr when it is gone or was never set.
+    [[nodiscard]] T* Get() const { return watch.Alive() ? ptr : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    [[nodiscard]] bool Empty() const { return ptr == nullptr; }
+    void Reset() { *this = Handle(); }
+
+    friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
+
+private:
+    T* ptr = nullptr;
+    LifeWatch watch;
+};
+
+} // namespace wb
