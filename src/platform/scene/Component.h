@@ -23,9 +23,6 @@ public:
     /// Enabled and its object active in the hierarchy: the engine updates it.
     [[nodiscard]] bool IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy(); }
 
-    /// Registered type name, used by the serializer and in messages; empty when unregistered.
-    [[nodiscard]] virtual const char* TypeName() const { return ""; }
-
 protected:
     Component() = default;
 
