@@ -31,7 +31,9 @@ Engine::~Engine() {
 
 void Engine::Frame(float deltaTime) {
     const float dt = std::clamp(deltaTime, 0.0f, MAX_FRAME_TIME);
-    clock.time += dt;
+    // Summed in double so that many small frames do not drift from the time they add up to.
+    elapsed += dt;
+    clock.time = static_cast<float>(elapsed);
     accumulator += dt;
 
     RunStarts();
@@ -58,7 +60,8 @@ void Engine::RunFixedStep() {
     clock.deltaTime = GameClock::FIXED_STEP;
     ForEachUpdatable([](Component& c) { c.FixedUpdate(); });
     RunHooks(Phase::FixedStep);
-    clock.fixedTime += GameClock::FIXED_STEP;
+    ++fixedSteps;
+    clock.fixedTime = static_cast<float>(fixedSteps * static_cast<double>(GameClock::FIXED_STEP));
     clock.inFixedStep = false;
     // Objects made during the step start before the next one.
     RunStarts();

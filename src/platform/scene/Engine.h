@@ -125,6 +125,8 @@ private:
     GameClock clock;
     Random random;
     float accumulator = 0.0f;
+    double elapsed = 0.0;
+    long fixedSteps = 0;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
     std::vector<Component*> components; // creation order
