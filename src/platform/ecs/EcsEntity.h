@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+namespace wb {
+
+class EcsWorld;
+
+/// Names one entity of one world by id, generation and world. Destroying an entity bumps its
+/// generation, so a handle kept from before reads as dead even after the id is reused. The
+/// default handle is the null handle (no world, id 0, generation 0); id 0 is never an entity.
+/// A handle must not outlive its world object (after `EcsWorld::Destroy` it reads as dead).
+/// The record operations are defined in "platform/ecs/EcsWorld.h".
+class EcsEntity {
+public:
+    EcsEntity() = default;
+
+    [[nodiscard]] int Id() const { return id; }
+    [[nodiscard]] uint32_t Gen() const { return gen; }
+    [[nodiscard]] EcsWorld* World() const { return world; }
+    [[nodiscard]] bool IsNull() const { return world == nullptr && id == 0 && gen == 0; }
+    [[nodiscard]] bool IsAlive() const;
+
+    /// Get-or-add: the entity's record of type T, attaching a value-initialised one if it has none.
+    template <class T> T& Get() const;
+    template <class T> [[nodiscard]] bool Has() const;
+    /// The entity's record of type T, or nullptr; never attaches.
+    template <class T> [[nodiscard]] T* TryGet() const;
+    /// Removes the record of type T if present; removing the last record destroys the entity.
+    template <class T> void Del() const;
+    /// Destroys the entity with all its records; does nothing to a dead handle.
+    void Destroy() const;
+
+    friend bool operator==(const EcsEntity&, const EcsEntity&) = default;
+
+private:
+    friend class EcsWorld;
+    EcsEntity(int id, uint32_t gen, EcsWorld* world) : id(id), gen(gen), world(world) {}
+
+    int id = 0;
+    uint32_t gen = 0;
+    EcsWorld* world = nullptr;
+};
+
+} // namespace wb

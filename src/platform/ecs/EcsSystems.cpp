@@ -1,0 +1,79 @@
+#include "platform/ecs/EcsSystems.h"
+
+#include "platform/core/Log.h"
+
+#include <cassert>
+
+namespace wb {
+
+EcsSystems::~EcsSystems() {
+    if (stage == Stage::Running)
+        Destroy();
+}
+
+EcsSystems& EcsSystems::Add(std::unique_ptr<IEcsSystem> system, std::string name) {
+    assert(stage == Stage::Building && "systems are added before Init");
+    auto* run = dynamic_cast<IEcsRunSystem*>(system.get());
+    if (!name.empty() && !run) {
+        log::Error("EcsSystems: system named {0} has no run step; the name is ignored", name);
+        name.clear();
+    }
+    if (run)
+        runSystems.push_back({run, std::move(name)});
+    systems.push_back(std::move(system));
+    return *this;
+}
+
+void EcsSystems::Init() {
+    assert(stage == Stage::Building && "group initialised twice");
+    EcsInjector injector(world, services);
+    for (auto& system : systems)
+        system->Declare(injector);
+    for (auto& system : systems)
+        if (auto* step = dynamic_cast<IEcsPreInitSystem*>(system.get()))
+            step->PreInit();
+    for (auto& system : systems)
+        if (auto* step = dynamic_cast<IEcsInitSystem*>(system.get()))
+            step->Init();
+    stage = Stage::Running;
+}
+
+void EcsSystems::Run() {
+    assert(stage == Stage::Running && "Run needs an initialised group");
+    for (RunEntry& entry : runSystems)
+        if (entry.active)
+            entry.system->Run();
+}
+
+void EcsSystems::Destroy() {
+    if (stage != Stage::Running)
+        return;
+    stage = Stage::Destroyed;
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+        if (auto* step = dynamic_cast<IEcsDestroySystem*>(it->get()))
+            step->Destroy();
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+        if (auto* step = dynamic_cast<IEcsPostDestroySystem*>(it->get()))
+            step->PostDestroy();
+}
+
+int EcsSystems::GetNamedRunSystem(std::string_view name) const {
+    if (name.empty())
+        return NOT_FOUND;
+    for (int i = 0; i < static_cast<int>(runSystems.size()); ++i)
+        if (runSystems[i].name == name)
+            return i;
+    return NOT_FOUND;
+}
+
+void EcsSystems::SetRunSystemState(int index, bool active) {
+    assert(index >= 0 && index < static_cast<int>(runSystems.size()) && "no run system at this index");
+    if (index >= 0 && index < static_cast<int>(runSystems.size()))
+        runSystems[index].active = active;
+}
+
+bool EcsSystems::GetRunSystemState(int index) const {
+    return index >= 0 && index < static_cast<int>(runSystems.size()) && runSystems[index].active;
+}
+
+} // namespace wb

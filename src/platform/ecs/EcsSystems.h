@@ -1,0 +1,114 @@
+#pragma once
+#include "platform/ecs/EcsInjector.h"
+#include "platform/ecs/EcsWorld.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wb {
+
+/// Base of every system. `Declare` lists the fields the group fills before the first step runs.
+class IEcsSystem {
+public:
+    virtual ~IEcsSystem() = default;
+    virtual void Declare(EcsInjector&) {}
+};
+
+/// The steps a system may have; a system derives from those it needs.
+class IEcsPreInitSystem : public virtual IEcsSystem {
+public:
+    virtual void PreInit() = 0;
+};
+class IEcsInitSystem : public virtual IEcsSystem {
+public:
+    virtual void Init() = 0;
+};
+class IEcsRunSystem : public virtual IEcsSystem {
+public:
+    virtual void Run() = 0;
+};
+class IEcsDestroySystem : public virtual IEcsSystem {
+public:
+    virtual void Destroy() = 0;
+};
+class IEcsPostDestroySystem : public virtual IEcsSystem {
+public:
+    virtual void PostDestroy() = 0;
+};
+
+/// An ordered group of systems over one world; owns its systems.
+///   Init: fill every system's declared fields, then every PreInit in order, then every Init in order.
+///   Run: every active run system in order.
+///   Destroy: every Destroy step last to first, then every PostDestroy step last to first.
+/// Systems, one-frame steps and services are added before Init.
+class EcsSystems {
+public:
+    static constexpr int NOT_FOUND = -1;
+
+    explicit EcsSystems(EcsWorld& world) : world(world) {}
+    /// Runs the destroy steps if the group was initialised and not destroyed yet.
+    ~EcsSystems();
+    EcsSystems(const EcsSystems&) = delete;
+    EcsSystems& operator=(const EcsSystems&) = delete;
+
+    /// Appends a system; a named system must be a run system and can be found by `GetNamedRunSystem`.
+    EcsSystems& Add(std::unique_ptr<IEcsSystem> system, std::string name = {});
+    /// Appends a step that removes every record of type T from the world when the group reaches it.
+    template <class T> EcsSystems& OneFrame();
+    /// Registers a service for the systems' fields; the first registered one that fits a field wins.
+    template <class T> EcsSystems& Inject(T* service);
+
+    void Init();
+    void Run();
+    void Destroy();
+
+    /// Index of the run system added under this name, or NOT_FOUND.
+    [[nodiscard]] int GetNamedRunSystem(std::string_view name) const;
+    /// Switches a run system on or off; an inactive one keeps its state and is skipped by `Run`.
+    void SetRunSystemState(int index, bool active);
+    [[nodiscard]] bool GetRunSystemState(int index) const;
+
+    [[nodiscard]] EcsWorld& World() const { return world; }
+
+private:
+    enum class Stage { Building, Running, Destroyed };
+    struct RunEntry {
+        IEcsRunSystem* system;
+        std::string name;
+        bool active = true;
+    };
+
+    EcsWorld& world;
+    std::vector<std::unique_ptr<IEcsSystem>> systems;
+    std::vector<RunEntry> runSystems;
+    std::vector<detail::EcsService> services;
+    Stage stage = Stage::Building;
+};
+
+namespace detail {
+
+template <class T> class EcsOneFrameSystem final : public IEcsRunSystem {
+public:
+    void Declare(EcsInjector& inj) override { inj.Fields(world); }
+    void Run() override { world->RemoveAll<T>(); }
+
+private:
+    EcsWorld* world = nullptr;
+};
+
+} // namespace detail
+
+template <class T> EcsSystems& EcsSystems::OneFrame() {
+    return Add(std::make_unique<detail::EcsOneFrameSystem<T>>());
+}
+
+template <class T> EcsSystems& EcsSystems::Inject(T* service) {
+    static_assert(!std::is_const_v<T>, "services are registered as non-const objects");
+    if (service)
+        services.push_back({service, &detail::ThrowAsRegistered<T>});
+    return *this;
+}
+
+} // namespace wb

@@ -1,0 +1,180 @@
+#pragma once
+#include "platform/ecs/EcsEntity.h"
+#include "platform/ecs/EcsFilter.h"
+#include "platform/ecs/EcsPool.h"
+#include "platform/ecs/EcsTypeIndex.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace wb {
+
+/// Entities, their records (one per type, plain values in per-type arrays) and the filters over them.
+/// Single-threaded; records are reached through `EcsEntity` and `EcsFilter`.
+class EcsWorld {
+public:
+    EcsWorld();
+    ~EcsWorld();
+    EcsWorld(const EcsWorld&) = delete;
+    EcsWorld& operator=(const EcsWorld&) = delete;
+
+    /// A new entity without records. It lives until destroyed or until its last record is removed.
+    /// Ids of destroyed entities are reused with the next generation.
+    [[nodiscard]] EcsEntity NewEntity();
+    /// The world's one filter of this include/exclude list (an `EcsFilter<Inc<...>, Exc<...>>`),
+    /// created and filled on first use.
+    template <class F> [[nodiscard]] F& GetFilter();
+    /// Removes the record of type T from every entity that has one (the one-frame removal step).
+    template <class T> void RemoveAll();
+    /// Destroys every entity, record and filter at once; this world's handles read as dead afterwards.
+    void Destroy();
+    [[nodiscard]] bool IsDestroyed() const { return destroyed; }
+
+    [[nodiscard]] bool IsAlive(const EcsEntity& entity) const {
+        return entity.world == this && entity.id > 0 && entity.id < static_cast<int>(entities.size()) &&
+               entities[entity.id].alive && entities[entity.id].gen == entity.gen;
+    }
+    /// Number of live entities.
+    [[nodiscard]] int GetEntitiesCount() const { return aliveCount; }
+
+private:
+    friend class EcsEntity;
+    friend class EcsFilterBase;
+    template <class, class> friend class EcsFilter;
+
+    struct EntityData {
+        uint32_t gen = 1;
+        int32_t recordCount = 0;
+        bool alive = false;
+    };
+
+    template <class T> detail::EcsPool<T>& PoolOf();
+    template <class T> detail::EcsPool<T>* FindPool() const;
+    template <class T> T& GetRecord(int entity);
+    template <class T> T* FindRecord(int entity) const;
+    /// Stand-in returned by record operations on a dead handle, after an error is logged.
+    template <class T> static T& DeadEntityRecord();
+    static void ReportDeadEntity();
+
+    detail::EcsPoolBase& AddPool(int type, std::unique_ptr<detail::EcsPoolBase> pool);
+    void AddFilter(int type, std::unique_ptr<EcsFilterBase> filter);
+    [[nodiscard]] EcsEntity HandleOf(int entity) const;
+
+    void BeforeAttach(detail::EcsPoolBase& pool, int entity);
+    void AfterAttach(detail::EcsPoolBase& pool, int entity);
+    /// Takes the record off the entity and updates filters; `dying` skips filters it would enter.
+    void RemoveRecord(detail::EcsPoolBase& pool, int entity, bool dying);
+    /// Removes one record; an entity left without records ceases to exist.
+    void Detach(detail::EcsPoolBase& pool, int entity);
+    void DetachAll(detail::EcsPoolBase& pool);
+    void DestroyEntity(int entity);
+    void FreeEntity(int entity);
+
+    [[nodiscard]] bool Matches(const EcsFilterBase& filter, int entity) const;
+    [[nodiscard]] bool HasBit(int entity, int bit) const {
+        return (masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)] >> (bit & 63)) & 1u;
+    }
+    void SetBit(int entity, int bit, bool on);
+
+    void OnFilterLocked() { ++lockCount; }
+    void OnFilterUnlocked();
+
+    std::vector<EntityData> entities; // index 0 is a dead sentinel: id 0 names no entity
+    std::vector<int32_t> freeIds;
+    std::vector<int32_t> deferredIds; // destroyed while a filter was locked; reused after the last unlock
+    int maskWords = 1;
+    /// `maskWords` words per entity, one bit per pool: which record types it has.
+    std::vector<uint64_t> masks;
+    std::vector<std::unique_ptr<detail::EcsPoolBase>> pools; // by bit
+    std::vector<detail::EcsPoolBase*> poolByType;
+    std::vector<std::unique_ptr<EcsFilterBase>> filters;
+    std::vector<EcsFilterBase*> filterByType;
+    int aliveCount = 0;
+    int lockCount = 0; // locks held on all filters together
+    bool hasDeferred = false;
+    bool destroyed = false;
+};
+
+template <class T> detail::EcsPool<T>& EcsWorld::PoolOf() {
+    const int type = detail::EcsRecordTypeIndex<T>();
+    if (type < static_cast<int>(poolByType.size()) && poolByType[type])
+        return static_cast<detail::EcsPool<T>&>(*poolByType[type]);
+    const int bit = static_cast<int>(pools.size());
+    return static_cast<detail::EcsPool<T>&>(AddPool(type, std::make_unique<detail::EcsPool<T>>(bit)));
+}
+
+template <class T> detail::EcsPool<T>* EcsWorld::FindPool() const {
+    const int type = detail::EcsRecordTypeIndex<T>();
+    return type < static_cast<int>(poolByType.size()) ? static_cast<detail::EcsPool<T>*>(poolByType[type])
+                                                      : nullptr;
+}
+
+template <class T> T& EcsWorld::GetRecord(int entity) {
+    auto& pool = PoolOf<T>();
+    if (const int slot = pool.SlotOf(entity); slot >= 0)
+        return pool.Item(slot);
+    if (!pool.excluding.empty())
+        BeforeAttach(pool, entity);
+    T& record = pool.Add(entity, static_cast<int>(entities.capacity()));
+    AfterAttach(pool, entity);
+    return record;
+}
+
+template <class T> T* EcsWorld::FindRecord(int entity) const {
+    auto* pool = FindPool<T>();
+    if (!pool)
+        return nullptr;
+    const int slot = pool->SlotOf(entity);
+    return slot >= 0 ? &pool->Item(slot) : nullptr;
+}
+
+template <class T> T& EcsWorld::DeadEntityRecord() {
+    ReportDeadEntity();
+    static T blank;
+    blank = T{};
+    return blank;
+}
+
+template <class F> F& EcsWorld::GetFilter() {
+    static_assert(std::is_base_of_v<EcsFilterBase, F>, "GetFilter takes an EcsFilter<Inc<...>, Exc<...>>");
+    const int type = detail::EcsFilterTypeIndex<F>();
+    if (type < static_cast<int>(filterByType.size()) && filterByType[type])
+        return static_cast<F&>(*filterByType[type]);
+    auto* filter = new F(*this);
+    AddFilter(type, std::unique_ptr<EcsFilterBase>(filter));
+    return *filter;
+}
+
+template <class T> void EcsWorld::RemoveAll() {
+    if (auto* pool = FindPool<T>())
+        DetachAll(*pool);
+}
+
+template <class... I, class... E>
+EcsFilter<Inc<I...>, Exc<E...>>::EcsFilter(EcsWorld& world)
+    : EcsFilterBase(world, {&world.PoolOf<I>()...}, {&world.PoolOf<E>()...}), pools(&world.PoolOf<I>()...) {}
+
+template <class T> T& EcsEntity::Get() const {
+    if (!world || !world->IsAlive(*this))
+        return EcsWorld::DeadEntityRecord<T>();
+    return world->GetRecord<T>(id);
+}
+
+template <class T> bool EcsEntity::Has() const {
+    return TryGet<T>() != nullptr;
+}
+
+template <class T> T* EcsEntity::TryGet() const {
+    return world && world->IsAlive(*this) ? world->FindRecord<T>(id) : nullptr;
+}
+
+template <class T> void EcsEntity::Del() const {
+    if (!world || !world->IsAlive(*this))
+        return;
+    if (auto* pool = world->FindPool<T>(); pool && pool->SlotOf(id) >= 0)
+        world->Detach(*pool, id);
+}
+
+} // namespace wb

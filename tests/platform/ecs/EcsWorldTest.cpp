@@ -1,0 +1,191 @@
+#include "platform/ecs/EcsWorld.h"
+
+#include "support/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace wb {
+namespace {
+
+struct Position {
+    float x;
+};
+struct Velocity {
+    float v;
+};
+struct Dying {
+    int stage;
+};
+struct Frozen {};
+
+using Moving = EcsFilter<Inc<Position, Velocity>, Exc<Dying>>;
+using DyingOnes = EcsFilter<Inc<Position, Dying>>;
+
+std::vector<EcsEntity> Members(const EcsFilterBase& filter) {
+    std::vector<EcsEntity> out;
+    for (int i = 0; i < filter.GetEntitiesCount(); ++i)
+        out.push_back(filter.GetEntity(i));
+    return out;
+}
+
+bool Contains(const EcsFilterBase& filter, EcsEntity entity) {
+    const auto members = Members(filter);
+    return std::find(members.begin(), members.end(), entity) != members.end();
+}
+
+EcsEntity Mover(EcsWorld& world, float x) {
+    EcsEntity e = world.NewEntity();
+    e.Get<Position>().x = x;
+    e.Get<Velocity>().v = 1;
+    return e;
+}
+
+TEST(EcsWorld, GetOrAddReturnsTheStoredRecordAndLastRemovalEndsTheEntity) {
+    EcsWorld world;
+    EcsEntity e = world.NewEntity();
+    e.Get<Position>().x = 3; // written in place, nothing copied back
+    EXPECT_EQ(e.Get<Position>().x, 3) << "a second get finds the same record";
+    EXPECT_TRUE(e.Has<Position>());
+    EXPECT_EQ(e.TryGet<Velocity>(), nullptr) << "TryGet never attaches";
+    EXPECT_FALSE(e.Has<Velocity>());
+    EXPECT_EQ(EcsEntity().Get<Position>().x, 0) << "null handle gets a blank stand-in";
+
+    e.Get<Velocity>();
+    e.Del<Position>();
+    EXPECT_TRUE(e.IsAlive()) << "one record left";
+    e.Del<Velocity>();
+    EXPECT_FALSE(e.IsAlive()) << "an entity whose last record is removed ceases to exist";
+    EXPECT_EQ(world.GetEntitiesCount(), 0);
+}
+
+TEST(EcsWorld, StaleHandleIsToldApartAfterIdReuse) {
+    test::LogRecorder log;
+    EcsWorld world;
+    EcsEntity old = world.NewEntity();
+    old.Get<Position>().x = 1;
+    old.Destroy();
+
+    EcsEntity fresh = world.NewEntity();
+    ASSERT_EQ(fresh.Id(), old.Id()) << "the id is reused";
+    fresh.Get<Position>().x = 2;
+
+    EXPECT_FALSE(old.IsAlive());
+    EXPECT_TRUE(fresh.IsAlive());
+    EXPECT_NE(old, fresh);
+    EXPECT_FALSE(old.Has<Position>());
+    old.Get<Position>().x = 99; // must not reach the newcomer
+    old.Del<Position>();
+    old.Destroy();
+    EXPECT_EQ(fresh.Get<Position>().x, 2);
+    EXPECT_TRUE(fresh.IsAlive());
+    EXPECT_EQ(log.Count(log::Level::Error, "EcsWorld: record operation on a dead entity"), 1);
+
+    EXPECT_TRUE(EcsEntity().IsNull());
+    EXPECT_FALSE(EcsEntity().IsAlive());
+    EXPECT_FALSE(fresh.IsNull());
+}
+
+TEST(EcsWorld, DestroyedWorldLeavesEveryHandleDead) {
+    EcsWorld world;
+    EcsEntity a = Mover(world, 1);
+    auto& moving = world.GetFilter<Moving>();
+    EXPECT_EQ(moving.GetEntitiesCount(), 1);
+    world.Destroy();
+    EXPECT_TRUE(world.IsDestroyed());
+    EXPECT_FALSE(a.IsAlive());
+    EXPECT_EQ(world.GetEntitiesCount(), 0);
+}
+
+TEST(EcsFilter, IncludeAndExcludeListsStayCurrent) {
+    EcsWorld world;
+    EcsEntity early = Mover(world, 1);
+    auto& moving = world.GetFilter<Moving>();
+    EXPECT_EQ(&moving, &world.GetFilter<Moving>()) << "one shared filter per list";
+    EXPECT_TRUE(Contains(moving, early)) << "a late filter is filled with existing entities";
+
+    EcsEntity e = world.NewEntity();
+    e.Get<Position>();
+    EXPECT_FALSE(Contains(moving, e)) << "one include missing";
+    e.Get<Velocity>();
+    EXPECT_TRUE(Contains(moving, e));
+    e.Get<Frozen>();
+    EXPECT_TRUE(Contains(moving, e)) << "unrelated types change nothing";
+    e.Get<Dying>();
+    EXPECT_FALSE(Contains(moving, e)) << "excluded type attached";
+    EXPECT_TRUE(Contains(world.GetFilter<DyingOnes>(), e));
+    e.Del<Dying>();
+    EXPECT_TRUE(Contains(moving, e)) << "excluded type removed";
+    e.Del<Velocity>();
+    EXPECT_FALSE(Contains(moving, e)) << "include removed";
+    e.Get<Velocity>().v = 7;
+    e.Destroy();
+    EXPECT_FALSE(Contains(moving, e)) << "destroyed";
+    EXPECT_EQ(moving.GetEntitiesCount(), 1);
+
+    // Records come back by their place in the include list and are written in place.
+    moving.Get2(0).v = 5;
+    moving.Get<1>(0).x = 6;
+    EXPECT_EQ(early.Get<Velocity>().v, 5);
+    EXPECT_EQ(early.Get<Position>().x, 6);
+}
+
+TEST(EcsFilter, ChangesThatMoveEntitiesOfALockedFilterWaitForTheOutermostUnlock) {
+    EcsWorld world;
+    for (int i = 0; i < 4; ++i)
+        Mover(world, static_cast<float>(i));
+    auto& moving = world.GetFilter<Moving>();
+    auto& dying = world.GetFilter<DyingOnes>();
+
+    int visited = 0;
+    for (int i : moving) {
+        ++visited;
+        moving.GetEntity(i).Get<Dying>().stage = 1; // like the damage system marking a kill
+        EXPECT_EQ(moving.GetEntitiesCount(), 4) << "the iterated filter keeps its entities";
+        EXPECT_EQ(dying.GetEntitiesCount(), i + 1) << "other filters change at once";
+        for (int j : moving) // nested lock of the same filter
+            EXPECT_TRUE(moving.GetEntity(j).IsAlive());
+        EXPECT_EQ(moving.GetEntitiesCount(), 4) << "the inner loop's end is not the outermost unlock";
+        Mover(world, 10); // would enter: queued too
+        EXPECT_EQ(moving.GetEntitiesCount(), 4);
+    }
+    EXPECT_EQ(visited, 4) << "the loop covers the entities counted when it began";
+    EXPECT_EQ(moving.GetEntitiesCount(), 4) << "the four marked left, the four newcomers entered";
+    for (int i = 0; i < moving.GetEntitiesCount(); ++i)
+        EXPECT_EQ(moving.Get1(i).x, 10);
+    EXPECT_EQ(dying.GetEntitiesCount(), 4);
+}
+
+TEST(EcsFilter, DestroyingTheCurrentEntityWhileIteratingIsQueued) {
+    EcsWorld world;
+    std::vector<EcsEntity> made;
+    for (int i = 0; i < 5; ++i)
+        made.push_back(Mover(world, static_cast<float>(i)));
+    auto& moving = world.GetFilter<Moving>();
+
+    std::vector<float> seen;
+    for (int i : moving) {
+        seen.push_back(moving.Get1(i).x);
+        if (static_cast<int>(moving.Get1(i).x) % 2 == 0) {
+            const EcsEntity doomed = moving.GetEntity(i);
+            doomed.Destroy();
+            EXPECT_FALSE(moving.GetEntity(i).IsAlive());
+            EcsEntity newcomer = Mover(world, 100); // must not take the doomed id while the loop runs
+            EXPECT_NE(newcomer.Id(), doomed.Id());
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<float>{0, 1, 2, 3, 4}));
+
+    std::vector<float> left;
+    for (int i : moving)
+        left.push_back(moving.Get1(i).x);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<float>{1, 3, 100, 100, 100}));
+    EXPECT_EQ(world.GetEntitiesCount(), 5);
+}
+
+} // namespace
+} // namespace wb
