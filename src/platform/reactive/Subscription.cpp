@@ -1,0 +1,54 @@
+#include "platform/reactive/Subscription.h"
+
+#include "platform/reactive/CompositeDisposable.h"
+
+namespace wb::reactive {
+
+namespace detail {
+
+bool SubscriptionState::Live() {
+    if (disposed)
+        return false;
+    if (!owner.Empty() && !owner.Alive()) {
+        Dispose();
+        return false;
+    }
+    return true;
+}
+
+void SubscriptionState::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    OnDisposed();
+}
+
+} // namespace detail
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        state = std::move(other.state);
+    }
+    return *this;
+}
+
+void Subscription::Dispose() {
+    if (!state)
+        return;
+    // Reset first: disposing may drop the last other owner of the state.
+    const std::shared_ptr<detail::SubscriptionState> ending = std::move(state);
+    ending->Dispose();
+}
+
+void Subscription::AddTo(CompositeDisposable& bag) && {
+    bag.Add(std::move(*this));
+}
+
+void Subscription::TieTo(LifeWatch owner) && {
+    if (state)
+        state->Tie(std::move(owner));
+    state.reset();
+}
+
+} // namespace wb::reactive
