@@ -1,0 +1,129 @@
+#include "platform/prefs/Preferences.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace wb {
+
+namespace {
+
+bool WriteAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::filesystem::path Preferences::DefaultFolder() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "wavebreak";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".config" / "wavebreak";
+}
+
+Preferences::Preferences(std::filesystem::path folder) : file(folder / "prefs.json") {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        log::Warning("Preferences folder {0} cannot be created: {1}", folder.string(), ec.message());
+    Load();
+}
+
+void Preferences::Load() {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return; // first run
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string problem;
+    try {
+        const auto j = nlohmann::json::parse(text.str());
+        if (!j.is_object())
+            problem = "expected an object of integers";
+        else
+            for (auto it = j.begin(); it != j.end() && problem.empty(); ++it) {
+                if (!it.value().is_number_integer())
+                    problem = "/" + it.key() + ": expected an integer";
+                else
+                    values[it.key()] = it.value().get<int>();
+            }
+    } catch (const nlohmann::json::exception& e) {
+        problem = std::string("not valid JSON: ") + e.what();
+    }
+    if (problem.empty())
+        return;
+    values.clear();
+    const auto backup = std::filesystem::path(file.string() + ".bak");
+    std::error_code ec;
+    std::filesystem::rename(file, backup, ec);
+    log::Warning("Preferences file {0} is damaged ({1}); kept as {2}, defaults used", file.string(), problem,
+                 backup.string());
+}
+
+bool Preferences::HasKey(const std::string& key) const { return values.count(key) != 0; }
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    auto it = values.find(key);
+    return it == values.end() ? defaultValue : it->second;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    auto it = values.find(key);
+    if (it != values.end() && it->second == value)
+        return;
+    values[key] = value;
+    Save();
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (values.erase(key))
+        Save();
+}
+
+void Preferences::Save() const {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values)
+        j[k] = v;
+    const std::string data = j.dump(2) + "\n";
+    const auto temp = std::filesystem::path(file.string() + ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        log::Warning("Preferences cannot be saved to {0}: {1}", file.string(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        return;
+    }
+    SyncFolder(file.parent_path());
+}
+
+} // namespace wb
