@@ -64,6 +64,13 @@ struct FieldInfo {
 /// Argument of an operation called by name (buttons, relays, delayed calls).
 using OperationArg = std::variant<std::monostate, bool, int, float, std::string>;
 
+/// A service field filled by the injection container: its interface type and how to set it.
+struct InjectInfo {
+    std::string name;
+    std::type_index service = typeid(void);
+    std::function<void(void* owner, void* service, const LifeWatch& life)> assign;
+};
+
 struct OperationInfo {
     std::string name;
     std::function<void(Component&, const OperationArg&)> call;
@@ -79,6 +86,7 @@ struct TypeInfo {
     std::function<void*(Component&)> self;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<InjectInfo> injects;
 
     [[nodiscard]] const FieldInfo* Field(const std::string& fieldName) const;
     [[nodiscard]] const OperationInfo* Operation(const std::string& opName) const;
@@ -221,6 +229,21 @@ public:
         }
         for (const OperationInfo& op : base->operations)
             info.operations.push_back(op);
+        for (InjectInfo inj : base->injects) {
+            auto inner = inj.assign;
+            inj.assign = [inner](void* owner, void* service, const LifeWatch& life) {
+                inner(static_cast<B*>(static_cast<T*>(owner)), service, life);
+            };
+            info.injects.push_back(std::move(inj));
+        }
+        return *this;
+    }
+    /// A service field (a `Service<I>`) that the injection container fills with the component bound to I.
+    template <class M> TypeBuilder& Inject(const std::string& name, M T::*member) {
+        using I = typename M::Interface;
+        info.injects.push_back({name, typeid(I), [member](void* owner, void* service, const LifeWatch& life) {
+                                    (static_cast<T*>(owner)->*member).Assign(static_cast<I*>(service), life);
+                                }});
         return *this;
     }
     /// An operation callable by name with no argument.
