@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wb::app {
+
+/// What the player or a script asked for on the command line.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool checkData = false;
+    bool autoplay = false;
+    bool battle = false;
+    /// Frames to run before quitting (0: until the window closes; headless runs then stop by --seconds).
+    long frames = 0;
+    /// Game seconds to run before quitting (0: no bound).
+    float seconds = 0.0f;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string scene;
+    std::string screenshot;
+    std::optional<bool> fullscreen;
+    int width = 0;
+    int height = 0;
+};
+
+struct ParseResult {
+    Options options;
+    /// Empty when the arguments were good; otherwise what was wrong, for the user.
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+/// The text of --help.
+std::string Usage();
+
+} // namespace wb::app

@@ -1,0 +1,54 @@
+#include "app/Game.h"
+
+#include "platform/app/MainThreadDispatcher.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/routine/Routines.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace wb::app {
+
+namespace {
+std::atomic<bool> interrupted{false};
+void OnSignal(int) { interrupted = true; }
+
+constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
+const char* DEFAULT_SCENE = "game";
+} // namespace
+
+void RegisterAllTypes() {}
+
+bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
+    engine.Module<Resources>().SetAssets(AssetFolder(assets));
+    engine.Module<Routines>();
+    engine.Module<MainThreadDispatcher>();
+    const std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
+    if (!engine.Module<Resources>().LoadSceneNow(scene)) {
+        log::Error("The start scene \"{0}\" cannot be loaded from {1}", scene, assets.string());
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(Engine& engine, const Options& options) {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    const bool bounded = options.frames > 0 || options.seconds > 0.0f;
+    if (!bounded)
+        log::Info("Running headless until interrupted (Ctrl+C); --frames or --seconds bound the run");
+    long frames = 0;
+    while (!interrupted) {
+        if (options.frames > 0 && frames >= options.frames)
+            break;
+        if (options.seconds > 0.0f && engine.Clock().time >= options.seconds)
+            break;
+        engine.Frame(HEADLESS_FRAME);
+        ++frames;
+    }
+    log::Info("Headless run ended after {0} frames, {1:.2f} s of game time", frames, engine.Clock().time);
+    return 0;
+}
+
+} // namespace wb::app

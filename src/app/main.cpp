@@ -1,0 +1,37 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "platform/core/Log.h"
+#include "platform/resources/AssetFolder.h"
+#include "platform/scene/Engine.h"
+
+#include <cstdio>
+#include <random>
+
+int main(int argc, char** argv) {
+    using namespace wb;
+    const auto parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "wavebreak: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("wavebreak %s\n", WB_VERSION_TEXT);
+        return 0;
+    }
+    const auto assets = options.dataDir.empty() ? AssetFolder::Locate(argv[0]) : std::filesystem::path(options.dataDir);
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "wavebreak: no assets folder at %s (use --data-dir DIR)\n", assets.string().c_str());
+        return 2;
+    }
+
+    app::RegisterAllTypes();
+    Engine engine(options.seed.value_or(std::random_device{}()));
+    if (!app::StartGame(engine, options, assets))
+        return 1;
+    return app::RunHeadless(engine, options);
+}
