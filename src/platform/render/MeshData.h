@@ -1,0 +1,48 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace wb::render {
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+};
+
+/// Triangles on the CPU side. Each triangle winds counter-clockwise seen from outside
+/// (the cross product of its edges points along the surface normal).
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    /// Smallest and largest corner of the box around the vertices.
+    [[nodiscard]] glm::vec3 BoundsMin() const;
+    [[nodiscard]] glm::vec3 BoundsMax() const;
+    /// Radius of the sphere around the origin that holds every vertex.
+    [[nodiscard]] float BoundingRadius() const;
+};
+
+/// Procedural shapes, centred on the origin unless stated otherwise.
+namespace mesh {
+/// Cube with edges of 1.
+MeshData Box();
+/// Diameter 1.
+MeshData Sphere(int segments = 24, int rings = 14);
+/// Height 2 along y, diameter 1.
+MeshData Capsule(int segments = 20, int capRings = 6);
+/// Height 2 along y, diameter 1, flat caps.
+MeshData Cylinder(int segments = 24);
+/// Height 1 along y (apex at +0.5), base diameter 1.
+MeshData Cone(int segments = 24);
+/// 1 x 1 in the x-y plane, facing -z; uv (0,0) at the lower left.
+MeshData Quad();
+/// `size` x `size` in the x-z plane, facing +y.
+MeshData GroundPlane(float size = 10.0f);
+/// Diameter 1 in the x-z plane, facing +y; uv is x-z + 0.5 (blob shadows).
+MeshData Disc(int segments = 32);
+} // namespace mesh
+
+} // namespace wb::render
