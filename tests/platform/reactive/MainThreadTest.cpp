@@ -73,11 +73,11 @@ TEST_F(MainThreadObservation, HandlerDisposingAnotherSubscriptionStopsItsPending
 }
 
 TEST_F(MainThreadObservation, TiedSubscriptionEndsWithItsOwner) {
-    std::optional<Life> owner(std::in_place);
-    level.ObserveOnMainThread(scheduler).Subscribe([&](int x) { seen.push_back(x); }).TieTo(owner->Watch());
+    Life owner;
+    level.ObserveOnMainThread(scheduler).Subscribe([&](int x) { seen.push_back(x); }).TieTo(owner.Watch());
     scheduler.DrainMainThread();
     level.SetValue(2);
-    owner.reset(); // gone before the queued 2 is delivered
+    owner.End(); // gone before the queued 2 is delivered
     scheduler.DrainMainThread();
     level.SetValue(3);
     scheduler.DrainMainThread();

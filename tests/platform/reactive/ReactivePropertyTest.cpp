@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 namespace wb::reactive {
@@ -82,10 +81,10 @@ TEST(Subscription, DroppedHandleEndsTheSubscription) {
 TEST(Subscription, TiedToAWatchStopsCallingOnceTheOwnerIsGone) {
     ReactiveProperty<int> level(1);
     std::vector<int> seen;
-    std::optional<Life> owner(std::in_place);
-    level.Subscribe([&](int x) { seen.push_back(x); }).TieTo(owner->Watch());
+    Life owner;
+    level.Subscribe([&](int x) { seen.push_back(x); }).TieTo(owner.Watch());
     level.SetValue(2);
-    owner.reset();
+    owner.End();
     level.SetValue(3);
     EXPECT_THAT(seen, ElementsAre(1, 2))
         << "the handle was dropped, yet the subscription ran until the owner died";
