@@ -14,6 +14,8 @@ struct GameClock {
     float deltaTime = 0.0f;
     /// Frames completed since start.
     long frameCount = 0;
+    /// True while a frame runs (false between frames).
+    bool inFrame = false;
     /// True while fixed steps run.
     bool inFixedStep = false;
     /// Game time at the start of the current fixed step (s).

@@ -203,11 +203,12 @@ std::unique_ptr<Template> ParseTemplateFile(const std::string& text, const std::
         return nullptr;
     }
     for (auto& [ref, jsonPath] : parser.refs) {
-        const Template::Node* target = ResolveRef(roots, scene, ref, [](auto& nodes, const std::string& p) {
+        const std::string objectPath = ref.substr(0, ref.find('#'));
+        const Template::Node* target = ResolveRef(roots, scene, objectPath, [](auto& nodes, const std::string& p) {
             return FindNode(nodes, p);
         });
         if (!target)
-            errors.push_back({file, jsonPath, "no object at \"" + ref + "\" in this file"});
+            errors.push_back({file, jsonPath, "no object at \"" + objectPath + "\" in this file"});
     }
     return std::make_unique<Template>(file, scene, std::move(roots));
 }
@@ -247,6 +248,14 @@ GameObject& BuildNode(Engine& engine, const std::string& file, const Template::N
     return go;
 }
 
+/// "Path/To/Object#TypeName" picks one component of the object by its registered type name.
+std::pair<std::string, std::string> SplitRef(const std::string& ref) {
+    const auto hash = ref.find('#');
+    if (hash == std::string::npos)
+        return {ref, ""};
+    return {ref.substr(0, hash), ref.substr(hash + 1)};
+}
+
 GameObject* FindBuilt(const std::vector<GameObject*>& roots, const std::string& path) {
     const auto slash = path.find('/');
     const std::string head = path.substr(0, slash);
@@ -276,15 +285,26 @@ GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform*
         built.push_back(&go);
     }
     for (const PendingRef& ref : refs) {
+        const auto [objectPath, typeName] = SplitRef(ref.path);
         GameObject* target = nullptr;
         if (scene || built.empty())
-            target = FindBuilt(built, ref.path);
-        else if (ref.path.empty() || ref.path == ".")
+            target = FindBuilt(built, objectPath);
+        else if (objectPath.empty() || objectPath == ".")
             target = built.front();
-        else if (Transform* t = built.front()->GetTransform().Find(ref.path))
+        else if (Transform* t = built.front()->GetTransform().Find(objectPath))
             target = &t->Owner();
         if (!target) {
-            errors.push_back({source.File(), ref.jsonPath, "no object at \"" + ref.path + "\" in this file"});
+            errors.push_back({source.File(), ref.jsonPath, "no object at \"" + objectPath + "\" in this file"});
+            continue;
+        }
+        if (!typeName.empty()) {
+            Component* chosen = nullptr;
+            for (auto& c : target->Components())
+                if (const TypeInfo* t = TypeRegistry::Global().OfComponent(*c); t && t->name == typeName)
+                    chosen = c.get();
+            if (!chosen || !ref.field->assignComponent || !ref.field->assignComponent(ref.address, chosen))
+                errors.push_back({source.File(), ref.jsonPath,
+                                  "object \"" + objectPath + "\" has no " + typeName + " of the referenced type"});
             continue;
         }
         if (!ref.field->assignRef(ref.address, target))

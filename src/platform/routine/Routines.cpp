@@ -87,10 +87,29 @@ bool Routines::IsRunning(RoutineId id) const {
     return false;
 }
 
+void Routines::CallNextFrame(std::function<void()> action) {
+    // A request made between frames runs in the coming frame; one made during a frame, in the next.
+    const GameClock& c = engine.Clock();
+    nextFrame.emplace_back(c.inFrame ? c.frameCount : c.frameCount - 1, std::move(action));
+}
+
 void Routines::Tick() {
     ticking = true;
     TickRoutines();
     TickCalls();
+    // Actions may request more; those carry this frame's number and wait for the next one.
+    const long frame = engine.Clock().frameCount;
+    std::size_t due = 0;
+    while (due < nextFrame.size() && nextFrame[due].first < frame)
+        ++due;
+    if (due > 0) {
+        std::vector<std::function<void()>> run;
+        for (std::size_t i = 0; i < due; ++i)
+            run.push_back(std::move(nextFrame[i].second));
+        nextFrame.erase(nextFrame.begin(), nextFrame.begin() + static_cast<long>(due));
+        for (auto& action : run)
+            action();
+    }
     ticking = false;
     for (Running& r : started)
         running.push_back(std::move(r));

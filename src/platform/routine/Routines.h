@@ -31,6 +31,9 @@ public:
     void CancelInvoke(const Component& owner, const std::string& operation = {});
     [[nodiscard]] bool IsInvoking(const Component& owner, const std::string& operation) const;
 
+    /// Runs `action` at step 4 of the next frame, in request order, whatever happens to the requester.
+    void CallNextFrame(std::function<void()> action);
+
 private:
     struct Running {
         RoutineId id;
@@ -60,6 +63,7 @@ private:
     std::vector<Running> started; // started during a tick, joined afterwards
     std::vector<Call> calls;
     std::vector<Call> newCalls;
+    std::vector<std::pair<long, std::function<void()>>> nextFrame; // (frame requested, action)
     RoutineId nextId = 1;
     bool ticking = false;
     int hook = 0;

@@ -31,6 +31,7 @@ Engine::~Engine() {
 
 void Engine::Frame(float deltaTime) {
     const float dt = std::clamp(deltaTime, 0.0f, MAX_FRAME_TIME);
+    clock.inFrame = true;
     // Summed in double so that many small frames do not drift from the time they add up to.
     elapsed += dt;
     clock.time = static_cast<float>(elapsed);
@@ -53,6 +54,7 @@ void Engine::Frame(float deltaTime) {
     Teardown();
     RunHooks(Phase::FrameEnd);
     ++clock.frameCount;
+    clock.inFrame = false;
 }
 
 void Engine::RunFixedStep() {

@@ -51,6 +51,8 @@ struct FieldInfo {
     const TypeInfo* structInfo = nullptr; // Struct
     /// ObjectRef: points the handle at `target` (or its component of the handle's type); false when it has none.
     std::function<bool(void* field, GameObject* target)> assignRef;
+    /// ObjectRef to a component type: points the handle at `component` when it is of the handle's type.
+    std::function<bool(void* field, wb::Component* component)> assignComponent;
     /// ObjectRef: the object the handle points at, or nullptr.
     std::function<GameObject*(const void* field)> readRef;
     std::string refType; // what an ObjectRef expects, for messages
@@ -178,6 +180,12 @@ template <class M> FieldInfo Describe(const TypeRegistry& registry) {
                 h = M(target->GetComponent<U>());
             return !h.Empty();
         };
+        if constexpr (std::is_base_of_v<wb::Component, U>)
+            f.assignComponent = [](void* field, wb::Component* c) {
+                auto* u = dynamic_cast<U*>(c);
+                *static_cast<M*>(field) = M(u);
+                return u != nullptr;
+            };
         f.readRef = [](const void* field) -> GameObject* {
             auto* p = static_cast<const M*>(field)->Get();
             if (!p)
