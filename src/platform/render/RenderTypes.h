@@ -17,14 +17,14 @@ inline constexpr MeshId NO_MESH = 0;
 inline constexpr TextureId WHITE_TEXTURE = 0;
 
 /// How a surface turns its colour into a pixel.
-enum class Shading : std::uint8_t {
+enum class Shading {
     Lit,      ///< directional light + hemisphere ambient
     Ground,   ///< lit, with soft tiles and grid lines laid out in world x-z
     Unlit,    ///< the colour as it is
     SoftDisc, ///< unlit, alpha fading from the centre of the uv square to its rim (blob shadows, particles)
 };
 
-enum class Blend : std::uint8_t {
+enum class Blend {
     Opaque,   ///< depth written
     Alpha,    ///< blended over, no depth write
     Additive, ///< added to what is below, no depth write

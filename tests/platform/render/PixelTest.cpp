@@ -40,9 +40,12 @@ DrawItem Item(const Renderer& r, const char* mesh, const glm::mat4& model, const
 
 // A red box on a tiled ground seen from above and behind, a blue image in the top-left
 // corner and a white glyph-style (one channel) image in the top-right corner.
-TEST(RenderPixels, SceneWithBoxGroundAndImagesShowsEachWhereItBelongs) {
+// Desktop GL 3.3 core and GLES 3.0 run the same shaders and must show the same picture.
+class RenderPixels : public testing::TestWithParam<bool> {};
+
+TEST_P(RenderPixels, SceneWithBoxGroundAndImagesShowsEachWhereItBelongs) {
     test::GlContext gl;
-    WB_REQUIRE_GL(gl, 160, 120);
+    WB_REQUIRE_GL(gl, 160, 120, GetParam());
     Renderer& r = *gl.renderer;
 
     const glm::vec3 eye{0.0f, 8.0f, -6.0f};
@@ -66,7 +69,7 @@ TEST(RenderPixels, SceneWithBoxGroundAndImagesShowsEachWhereItBelongs) {
 
     Image shot;
     ASSERT_TRUE(r.Capture(shot));
-    Save(shot, "render_pixels.png");
+    Save(shot, GetParam() ? "render_pixels_gles.png" : "render_pixels.png");
     ASSERT_EQ(shot.width, 160);
     ASSERT_EQ(shot.height, 120);
 
@@ -89,6 +92,9 @@ TEST(RenderPixels, SceneWithBoxGroundAndImagesShowsEachWhereItBelongs) {
     EXPECT_GT(white.g, 240);
     EXPECT_GT(white.b, 240);
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderPixels, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Gles3" : "Gl33Core"; });
 
 } // namespace
 } // namespace wb::render
