@@ -8,7 +8,8 @@
 /// One enemy kind as the designer describes it. Read-only once loaded.
 class EnemyData {
 public:
-    EnemyData(::EnemyType enemyType, float moveSpeed, std::vector<std::string> enemyPrefabs, float life, float damage)
+    EnemyData(::EnemyType enemyType, float moveSpeed, std::vector<std::string> enemyPrefabs, float life,
+              float damage)
         : enemyType(enemyType), moveSpeed(moveSpeed), enemyPrefabs(std::move(enemyPrefabs)), life(life),
           damage(damage) {}
     virtual ~EnemyData() = default;
@@ -18,7 +19,8 @@ public:
     ::EnemyType EnemyType() const { return enemyType; }
     /// Walking speed (world units per second).
     virtual float MoveSpeed() const { return moveSpeed; }
-    /// Look variants: template paths below assets/. An enemy is built from one at random, the boss from the first.
+    /// Look variants: template paths below assets/. An enemy is built from one at random, the boss from the
+    /// first.
     const std::vector<std::string>& EnemyPrefabs() const { return enemyPrefabs; }
     /// Starting life of one enemy.
     float Life() const { return life; }

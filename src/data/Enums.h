@@ -6,7 +6,16 @@
 #include <string_view>
 
 /// Guns in two contiguous runs: the small arms are 1..3 and the additional weapons 4..6.
-enum class GunType : int { Pistol = 0, Shotgun = 1, Uzi = 2, Automat = 3, Dynamite = 4, Rocket = 5, Boomerang = 6, Count = 7 };
+enum class GunType : int {
+    Pistol = 0,
+    Shotgun = 1,
+    Uzi = 2,
+    Automat = 3,
+    Dynamite = 4,
+    Rocket = 5,
+    Boomerang = 6,
+    Count = 7
+};
 
 enum class EnemyType : int {
     Zombie = 0,
@@ -26,15 +35,16 @@ enum class LevelUpType : int { Player = 0, SmallArms = 1, AdditionalWeapon = 2, 
 template <class E> struct EnumNames;
 
 template <> struct EnumNames<GunType> {
-    static constexpr std::array<std::string_view, 8> names{"Pistol", "Shotgun", "Uzi",       "Automat",
-                                                           "Dynamite", "Rocket", "Boomerang", "Count"};
+    static constexpr std::array<std::string_view, 8> names{"Pistol",   "Shotgun", "Uzi",       "Automat",
+                                                           "Dynamite", "Rocket",  "Boomerang", "Count"};
 };
 template <> struct EnumNames<EnemyType> {
-    static constexpr std::array<std::string_view, 8> names{"Zombie",         "DogZombie",   "FatZombie", "ShootZombie",
-                                                           "CrawlingZombie", "GhostZombie", "Boss1",     "Count"};
+    static constexpr std::array<std::string_view, 8> names{
+        "Zombie", "DogZombie", "FatZombie", "ShootZombie", "CrawlingZombie", "GhostZombie", "Boss1", "Count"};
 };
 template <> struct EnumNames<LevelUpType> {
-    static constexpr std::array<std::string_view, 4> names{"Player", "SmallArms", "AdditionalWeapon", "Count"};
+    static constexpr std::array<std::string_view, 4> names{"Player", "SmallArms", "AdditionalWeapon",
+                                                           "Count"};
 };
 
 /// The value's name ("Rocket"); a value outside the enumeration reads as its number.

@@ -17,7 +17,9 @@ namespace {
 constexpr float MIN_FIREARM_RECHARGE = 0.2f;
 constexpr int MIN_WAVES = 10;
 
-bool IsFirearm(GunType t) { return static_cast<int>(t) <= static_cast<int>(GunType::Automat); }
+bool IsFirearm(GunType t) {
+    return static_cast<int>(t) <= static_cast<int>(GunType::Automat);
+}
 
 /// Reports against one profile table, naming records by their place in the file.
 class TableReport {
@@ -85,7 +87,8 @@ public:
     }
 
 private:
-    /// The existing file for `value`, or nothing after reporting a path that leaves the folder or names no file.
+    /// The existing file for `value`, or nothing after reporting a path that leaves the folder or names no
+    /// file.
     std::optional<std::filesystem::path> Resolve(const wb::AssetFolder& assets, const std::string& path,
                                                  const std::string& value, const std::string& fileName) {
         const auto file = assets.Resolve(fileName);
@@ -125,10 +128,11 @@ void CheckGuns(const GameDataLoadResult& loaded, const wb::AssetFolder& assets, 
         if (IsFirearm(g.GunType())) {
             report.Positive(i, "DamageDistance", g.DamageDistance());
             if (g.RechargeTime() < MIN_FIREARM_RECHARGE) {
-                report.Add(report.FieldPath(i, "RechargeTime"),
-                           fmt::format("expected at least {} (a shorter recharge restarts the turn toward the "
-                                       "target before it ends, so the gun never fires), got {}",
-                                       MIN_FIREARM_RECHARGE, g.RechargeTime()));
+                report.Add(
+                    report.FieldPath(i, "RechargeTime"),
+                    fmt::format("expected at least {} (a shorter recharge restarts the turn toward the "
+                                "target before it ends, so the gun never fires), got {}",
+                                MIN_FIREARM_RECHARGE, g.RechargeTime()));
             }
         }
         if (g.GunType() == GunType::Dynamite || g.GunType() == GunType::Rocket) {
@@ -189,7 +193,8 @@ void CheckEnemies(const GameDataLoadResult& loaded, const wb::AssetFolder& asset
             report.Add(report.FieldPath(i, "EnemyPrefabs"), "expected at least one template");
         }
         for (std::size_t p = 0; p < e.EnemyPrefabs().size(); ++p) {
-            report.Template(assets, report.FieldPath(i, "EnemyPrefabs/" + std::to_string(p)), e.EnemyPrefabs()[p]);
+            report.Template(assets, report.FieldPath(i, "EnemyPrefabs/" + std::to_string(p)),
+                            e.EnemyPrefabs()[p]);
         }
     }
     if (!report.Complete()) {
@@ -197,8 +202,9 @@ void CheckEnemies(const GameDataLoadResult& loaded, const wb::AssetFolder& asset
     }
     for (const auto& [kind, wavePath] : KindsNamedByWaves(loaded)) {
         if (!seen.contains(kind)) {
-            report.Add(report.TablePath(), fmt::format("no record for {}, which {} in {} names", EnumName(kind),
-                                                       wavePath, loaded.sources.enemyWaves.file));
+            report.Add(report.TablePath(),
+                       fmt::format("no record for {}, which {} in {} names", EnumName(kind), wavePath,
+                                   loaded.sources.enemyWaves.file));
         }
     }
     if (!seen.contains(EnemyType::Boss1)) {
@@ -210,8 +216,9 @@ void CheckWaves(const GameDataLoadResult& loaded, DataProblems& out) {
     TableReport report(loaded, loaded.sources.enemyWaves, "enemyWaves", out);
     const auto& waves = loaded.data->EnemyWaves();
     if (report.Complete() && waves.size() < MIN_WAVES) {
-        report.Add(report.TablePath(), fmt::format("{} waves, expected at least {} (the boss fight comes from wave {})",
-                                                   waves.size(), MIN_WAVES, MIN_WAVES));
+        report.Add(report.TablePath(),
+                   fmt::format("{} waves, expected at least {} (the boss fight comes from wave {})",
+                               waves.size(), MIN_WAVES, MIN_WAVES));
     }
     for (std::size_t i = 0; i < waves.size(); ++i) {
         report.Positive(i, "Duration", waves[i].Duration());
@@ -223,7 +230,8 @@ void CheckWaves(const GameDataLoadResult& loaded, DataProblems& out) {
                            fmt::format("expected a number above 0, got {}", streams[s].GenerationInverval()));
             }
             if (streams[s].EnemyType() == EnemyType::Boss1) {
-                report.Add(streamPath + "/EnemyType", "Boss1 comes with the boss fight, a wave cannot spawn it");
+                report.Add(streamPath + "/EnemyType",
+                           "Boss1 comes with the boss fight, a wave cannot spawn it");
             }
         }
     }
@@ -243,7 +251,8 @@ void CheckLevels(const GameDataLoadResult& loaded, DataProblems& out) {
                                    levels[i].Level()));
         }
         if (levels[i].MaxExp() <= 0) {
-            report.Add(report.FieldPath(i, "MaxExp"), fmt::format("expected a number above 0, got {}", levels[i].MaxExp()));
+            report.Add(report.FieldPath(i, "MaxExp"),
+                       fmt::format("expected a number above 0, got {}", levels[i].MaxExp()));
         }
     }
 }

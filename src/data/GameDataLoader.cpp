@@ -126,8 +126,8 @@ EnemiesProfile ReadEnemiesProfile(const std::string& text, const std::string& fi
     return EnemiesProfile(ReadTable<EnemyData>(text, file, "enemies", problems, sourceIndex, ReadEnemy));
 }
 
-GameBalanceProfile ReadGameBalanceProfile(const std::string& text, const std::string& file, DataProblems& problems,
-                                          SourceIndex* sourceIndex) {
+GameBalanceProfile ReadGameBalanceProfile(const std::string& text, const std::string& file,
+                                          DataProblems& problems, SourceIndex* sourceIndex) {
     return GameBalanceProfile(ReadTable<WaveData>(text, file, "enemyWaves", problems, sourceIndex, ReadWave));
 }
 

@@ -27,8 +27,8 @@ GunsProfile ReadGunsProfile(const std::string& text, const std::string& file, Da
                             SourceIndex* sourceIndex = nullptr);
 EnemiesProfile ReadEnemiesProfile(const std::string& text, const std::string& file, DataProblems& problems,
                                   SourceIndex* sourceIndex = nullptr);
-GameBalanceProfile ReadGameBalanceProfile(const std::string& text, const std::string& file, DataProblems& problems,
-                                          SourceIndex* sourceIndex = nullptr);
+GameBalanceProfile ReadGameBalanceProfile(const std::string& text, const std::string& file,
+                                          DataProblems& problems, SourceIndex* sourceIndex = nullptr);
 LevelUpProfile ReadLevelUpProfile(const std::string& text, const std::string& file, DataProblems& problems,
                                   SourceIndex* sourceIndex = nullptr);
 

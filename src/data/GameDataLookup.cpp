@@ -23,12 +23,15 @@ const LevelData* FindLevelData(const IGameData& gameData, int level) {
     return FindFirst(gameData.Levels(), [&](const LevelData& l) { return l.Level() == level; });
 }
 
-int HighestLevel(const IGameData& gameData) { return static_cast<int>(gameData.Levels().size()); }
+int HighestLevel(const IGameData& gameData) {
+    return static_cast<int>(gameData.Levels().size());
+}
 
 const WaveData* FindWave(const IGameData& gameData, int index) {
     const auto& waves = gameData.EnemyWaves();
-    return index >= 0 && static_cast<std::size_t>(index) < waves.size() ? &waves[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < waves.size()
+               ? &waves[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 const LevelUpData* FindLevelUpScheme(const IGameData& gameData, int upgradeStage) {

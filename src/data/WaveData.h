@@ -8,7 +8,8 @@
 /// One spawn stream of a wave.
 class GenerationEnemyConfig {
 public:
-    GenerationEnemyConfig(::EnemyType enemyType, float genInterval) : enemyType(enemyType), genInterval(genInterval) {}
+    GenerationEnemyConfig(::EnemyType enemyType, float genInterval)
+        : enemyType(enemyType), genInterval(genInterval) {}
 
     ::EnemyType EnemyType() const { return enemyType; }
     /// Seconds between two enemies of this stream.

@@ -89,7 +89,9 @@ TEST(ShippedData, HasNoFaultsOnlyAssetsStillToCome) {
     }
 }
 
-TEST_F(DataCopy, ShippedDataWithEveryNamedAssetIsClean) { EXPECT_EQ(CheckGameData(dir), std::vector<std::string>{}); }
+TEST_F(DataCopy, ShippedDataWithEveryNamedAssetIsClean) {
+    EXPECT_EQ(CheckGameData(dir), std::vector<std::string>{});
+}
 
 TEST_F(DataCopy, ShippedDataMeetsWhatTheBattleNeeds) {
     const auto data = LoadGameData(dir / "data").data;
@@ -119,7 +121,9 @@ struct Breakage {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Breakage& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class BrokenCopy : public DataCopy, public testing::WithParamInterface<Breakage> {};
 
@@ -135,53 +139,99 @@ TEST_P(BrokenCopy, ReportsOneLinePerProblem) {
 INSTANTIATE_TEST_SUITE_P(
     EachRule, BrokenCopy,
     testing::Values(
-        Breakage{"TextForANumber", "guns.json", [](json& j) { j["guns"][3]["DamagePower"] = "ten"; },
+        Breakage{"TextForANumber",
+                 "guns.json",
+                 [](json& j) { j["guns"][3]["DamagePower"] = "ten"; },
                  {R"({data}/guns.json: /guns/3/DamagePower: expected a number, got "ten")"}},
-        Breakage{"MissingGun", "guns.json", [](json& j) { j["guns"].erase(5); },
+        Breakage{"MissingGun",
+                 "guns.json",
+                 [](json& j) { j["guns"].erase(5); },
                  {"{data}/guns.json: /guns: no record for gun type Rocket"}},
-        Breakage{"SecondRecordOfAGun", "guns.json", [](json& j) { j["guns"][2]["GunType"] = "Shotgun"; },
+        Breakage{"SecondRecordOfAGun",
+                 "guns.json",
+                 [](json& j) { j["guns"][2]["GunType"] = "Shotgun"; },
                  {"{data}/guns.json: /guns/2/GunType: a second Shotgun record; only the first one is used",
                   "{data}/guns.json: /guns: no record for gun type Uzi"}},
-        Breakage{"DynamiteThatNeverGrows", "guns.json", [](json& j) { j["guns"][4]["DamageRadiusKoeff"] = 0; },
-                 {"{data}/guns.json: /guns/4/DamageRadiusKoeff: expected a number other than 0 (the explosion "
-                  "grows with it at each gun level)"}},
-        Breakage{"PistolTooQuickToFire", "guns.json", [](json& j) { j["guns"][0]["RechargeTime"] = 0.1; },
-                 {"{data}/guns.json: /guns/0/RechargeTime: expected at least 0.2 (a shorter recharge restarts the "
-                  "turn toward the target before it ends, so the gun never fires), got 0.1"}},
-        Breakage{"NineWaves", "waves.json", [](json& j) { j["enemyWaves"].get_ref<json::array_t&>().resize(9); },
-                 {"{data}/waves.json: /enemyWaves: 9 waves, expected at least 10 (the boss fight comes from wave 10)"}},
-        Breakage{"StreamThatNeverWaits", "waves.json",
+        Breakage{
+            "DynamiteThatNeverGrows",
+            "guns.json",
+            [](json& j) { j["guns"][4]["DamageRadiusKoeff"] = 0; },
+            {"{data}/guns.json: /guns/4/DamageRadiusKoeff: expected a number other than 0 (the explosion "
+             "grows with it at each gun level)"}},
+        Breakage{
+            "PistolTooQuickToFire",
+            "guns.json",
+            [](json& j) { j["guns"][0]["RechargeTime"] = 0.1; },
+            {"{data}/guns.json: /guns/0/RechargeTime: expected at least 0.2 (a shorter recharge restarts the "
+             "turn toward the target before it ends, so the gun never fires), got 0.1"}},
+        Breakage{"NineWaves",
+                 "waves.json",
+                 [](json& j) { j["enemyWaves"].get_ref<json::array_t&>().resize(9); },
+                 {"{data}/waves.json: /enemyWaves: 9 waves, expected at least 10 (the boss fight comes from "
+                  "wave 10)"}},
+        Breakage{"StreamThatNeverWaits",
+                 "waves.json",
                  [](json& j) { j["enemyWaves"][2]["Enemies"][1]["GenerationInverval"] = 0; },
-                 {"{data}/waves.json: /enemyWaves/2/Enemies/1/GenerationInverval: expected a number above 0, got 0"}},
-        Breakage{"WaveWithoutTime", "waves.json", [](json& j) { j["enemyWaves"][0]["Duration"] = -5; },
+                 {"{data}/waves.json: /enemyWaves/2/Enemies/1/GenerationInverval: expected a number above 0, "
+                  "got 0"}},
+        Breakage{"WaveWithoutTime",
+                 "waves.json",
+                 [](json& j) { j["enemyWaves"][0]["Duration"] = -5; },
                  {"{data}/waves.json: /enemyWaves/0/Duration: expected a number above 0, got -5"}},
-        Breakage{"BossInAWave", "waves.json", [](json& j) { j["enemyWaves"][1]["Enemies"][0]["EnemyType"] = "Boss1"; },
-                 {"{data}/waves.json: /enemyWaves/1/Enemies/0/EnemyType: Boss1 comes with the boss fight, a wave "
-                  "cannot spawn it"}},
-        Breakage{"KindAWaveNamesWithoutRecord", "enemies.json", [](json& j) { j["enemies"].erase(5); },
+        Breakage{
+            "BossInAWave",
+            "waves.json",
+            [](json& j) { j["enemyWaves"][1]["Enemies"][0]["EnemyType"] = "Boss1"; },
+            {"{data}/waves.json: /enemyWaves/1/Enemies/0/EnemyType: Boss1 comes with the boss fight, a wave "
+             "cannot spawn it"}},
+        Breakage{"KindAWaveNamesWithoutRecord",
+                 "enemies.json",
+                 [](json& j) { j["enemies"].erase(5); },
                  {"{data}/enemies.json: /enemies: no record for GhostZombie, which /enemyWaves/6 in "
                   "{data}/waves.json names"}},
-        Breakage{"NoBoss", "enemies.json", [](json& j) { j["enemies"].erase(6); },
+        Breakage{"NoBoss",
+                 "enemies.json",
+                 [](json& j) { j["enemies"].erase(6); },
                  {"{data}/enemies.json: /enemies: no record for Boss1, which the boss fight needs"}},
-        Breakage{"NoLookVariant", "enemies.json", [](json& j) { j["enemies"][1]["EnemyPrefabs"] = json::array(); },
+        Breakage{"NoLookVariant",
+                 "enemies.json",
+                 [](json& j) { j["enemies"][1]["EnemyPrefabs"] = json::array(); },
                  {"{data}/enemies.json: /enemies/1/EnemyPrefabs: expected at least one template"}},
-        Breakage{"PathOutOfTheAssets", "enemies.json",
-                 [](json& j) { j["enemies"][0]["EnemyPrefabs"][1] = "../../etc/passwd"; },
-                 {R"({data}/enemies.json: /enemies/0/EnemyPrefabs/1: expected a path inside the assets folder, )"
-                  R"(got "../../etc/passwd")"}},
-        Breakage{"AbsolutePath", "guns.json", [](json& j) { j["guns"][0]["GunIcon"] = "/etc/passwd"; },
-                 {R"({data}/guns.json: /guns/0/GunIcon: expected a path inside the assets folder, got "/etc/passwd")"}},
-        Breakage{"AssetNotThere", "guns.json", [](json& j) { j["guns"][1]["PersonAnimation"] = "controllers/x"; },
+        Breakage{
+            "PathOutOfTheAssets",
+            "enemies.json",
+            [](json& j) { j["enemies"][0]["EnemyPrefabs"][1] = "../../etc/passwd"; },
+            {R"({data}/enemies.json: /enemies/0/EnemyPrefabs/1: expected a path inside the assets folder, )"
+             R"(got "../../etc/passwd")"}},
+        Breakage{
+            "AbsolutePath",
+            "guns.json",
+            [](json& j) { j["guns"][0]["GunIcon"] = "/etc/passwd"; },
+            {R"({data}/guns.json: /guns/0/GunIcon: expected a path inside the assets folder, got "/etc/passwd")"}},
+        Breakage{"AssetNotThere",
+                 "guns.json",
+                 [](json& j) { j["guns"][1]["PersonAnimation"] = "controllers/x"; },
                  {"{data}/guns.json: /guns/1/PersonAnimation: no such asset: controllers/x.json"}},
-        Breakage{"ImageNotThere", "guns.json", [](json& j) { j["guns"][2]["GunIcon"] = "sprites/none.png"; },
+        Breakage{"ImageNotThere",
+                 "guns.json",
+                 [](json& j) { j["guns"][2]["GunIcon"] = "sprites/none.png"; },
                  {"{data}/guns.json: /guns/2/GunIcon: no such asset: sprites/none.png"}},
-        Breakage{"LevelNumbersWithAGap", "levels.json", [](json& j) { j["levels"][4]["Level"] = 6; },
-                 {"{data}/levels.json: /levels/4/Level: expected 5 (levels run 1, 2, 3 ... in order), got 6"}},
-        Breakage{"LevelWithoutExperience", "levels.json", [](json& j) { j["levels"][0]["MaxExp"] = 0; },
+        Breakage{
+            "LevelNumbersWithAGap",
+            "levels.json",
+            [](json& j) { j["levels"][4]["Level"] = 6; },
+            {"{data}/levels.json: /levels/4/Level: expected 5 (levels run 1, 2, 3 ... in order), got 6"}},
+        Breakage{"LevelWithoutExperience",
+                 "levels.json",
+                 [](json& j) { j["levels"][0]["MaxExp"] = 0; },
                  {"{data}/levels.json: /levels/0/MaxExp: expected a number above 0, got 0"}},
-        Breakage{"NoLevels", "levels.json", [](json& j) { j["levels"] = json::array(); },
+        Breakage{"NoLevels",
+                 "levels.json",
+                 [](json& j) { j["levels"] = json::array(); },
                  {"{data}/levels.json: /levels: expected at least one level"}},
-        Breakage{"NoSchemes", "levelups.json", [](json& j) { j["levelUps"] = json::array(); },
+        Breakage{"NoSchemes",
+                 "levelups.json",
+                 [](json& j) { j["levelUps"] = json::array(); },
                  {"{data}/levelups.json: /levelUps: expected at least one level-up scheme"}}),
     [](const testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 
@@ -197,14 +247,16 @@ TEST_F(DataCopy, MissingAssetsAreToldApartFromFaults) {
     const DataProblems problems = FindGameDataProblems(dir);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].kind, DataProblemKind::MissingAsset);
-    EXPECT_EQ(problems[0].ToString(),
-              Expand("{data}/enemies.json: /enemies/6/EnemyPrefabs/0: no such asset: prefabs/enemies/Boss1.json"));
+    EXPECT_EQ(
+        problems[0].ToString(),
+        Expand("{data}/enemies.json: /enemies/6/EnemyPrefabs/0: no such asset: prefabs/enemies/Boss1.json"));
 }
 
 TEST_F(DataCopy, ANamedTemplateIsReadAndItsOwnProblemsReported) {
     std::ofstream(dir / "prefabs/enemies/FatZombie.json") << R"({"name": 3})";
     const auto template_ = (dir / "prefabs/enemies/FatZombie.json").generic_string();
-    EXPECT_EQ(CheckGameData(dir), std::vector<std::string>{template_ + ": /name: expected the object's name as a string"});
+    EXPECT_EQ(CheckGameData(dir),
+              std::vector<std::string>{template_ + ": /name: expected the object's name as a string"});
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST(GameDataLoader, ReadsWavesEnemiesLevelsAndSchemes) {
     const auto enemies = ReadEnemiesProfile(R"({"enemies": [{"EnemyType": "FatZombie", "MoveSpeed": 0.6,
         "EnemyPrefabs": ["prefabs/a.json", "prefabs/b.json"], "Life": 90, "Damage": 20}]})",
                                             "enemies.json", problems);
-    const auto levels = ReadLevelsProfile(R"({"levels": [{"Level": 1, "MaxExp": 8}]})", "levels.json", problems);
+    const auto levels =
+        ReadLevelsProfile(R"({"levels": [{"Level": 1, "MaxExp": 8}]})", "levels.json", problems);
     const auto schemes = ReadLevelUpProfile(
         R"({"levelUps": [{"LevelUpType": "AdditionalWeapon", "EnemiesWaveStep": true}, {"LevelUpType": "Player"}]})",
         "levelups.json", problems);
@@ -67,7 +68,8 @@ TEST(GameDataLoader, ReadsWavesEnemiesLevelsAndSchemes) {
     ASSERT_EQ(enemies.Enemies().size(), 1u);
     EXPECT_EQ(enemies.Enemies()[0].EnemyType(), EnemyType::FatZombie);
     EXPECT_EQ(enemies.Enemies()[0].MoveSpeed(), 0.6f);
-    EXPECT_EQ(enemies.Enemies()[0].EnemyPrefabs(), (std::vector<std::string>{"prefabs/a.json", "prefabs/b.json"}));
+    EXPECT_EQ(enemies.Enemies()[0].EnemyPrefabs(),
+              (std::vector<std::string>{"prefabs/a.json", "prefabs/b.json"}));
     EXPECT_EQ(enemies.Enemies()[0].Life(), 90.0f);
     EXPECT_EQ(enemies.Enemies()[0].Damage(), 20.0f);
 
@@ -91,9 +93,13 @@ struct BrokenFile {
     std::vector<std::string> more = {};
 };
 
-void PrintTo(const BrokenFile& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const BrokenFile& f, std::ostream* os) {
+    *os << f.name;
+}
 
-auto GUNS = [](const std::string& t, DataProblems& p) { return ReadGunsProfile(t, "assets/data/guns.json", p).Guns().size(); };
+auto GUNS = [](const std::string& t, DataProblems& p) {
+    return ReadGunsProfile(t, "assets/data/guns.json", p).Guns().size();
+};
 auto ENEMIES = [](const std::string& t, DataProblems& p) {
     return ReadEnemiesProfile(t, "assets/data/enemies.json", p).Enemies().size();
 };
@@ -130,50 +136,61 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(assets/data/guns.json: /guns/1/DamagePower: expected a number, got "ten")"},
         BrokenFile{"MissingField", GUNS, GunsWithSecond(R"("RechargeTime": 1.2, )", ""),
                    "assets/data/guns.json: /guns/1/RechargeTime: missing, expected a number"},
-        BrokenFile{"UnknownGunType", GUNS, GunsWithSecond(R"("Uzi", "GunTitle")", R"("Pistl", "GunTitle")"),
-                   R"(assets/data/guns.json: /guns/1/GunType: expected one of Pistol, Shotgun, Uzi, Automat, )"
-                   R"(Dynamite, Rocket, Boomerang, got "Pistl")"},
-        BrokenFile{"CountIsNoGunType", GUNS, GunsWithSecond(R"("Uzi", "GunTitle")", R"("Count", "GunTitle")"),
-                   R"(assets/data/guns.json: /guns/1/GunType: expected one of Pistol, Shotgun, Uzi, Automat, )"
-                   R"(Dynamite, Rocket, Boomerang, got "Count")"},
-        BrokenFile{"MisspeltField", GUNS, GunsWithSecond(R"("MoveSpeed")", R"("MovSpeed": 1, "MoveSpeed")"),
-                   "assets/data/guns.json: /guns/1/MovSpeed: unknown field, expected one of GunType, GunTitle, "
-                   "MoveSpeed, DamageDistance, DamageRadius, DamagePower, RechargeTime, DamageRadiusKoeff, "
-                   "DamagePowerKoeff, GunIcon, PersonAnimation, WeaponPrefab"},
+        BrokenFile{
+            "UnknownGunType", GUNS, GunsWithSecond(R"("Uzi", "GunTitle")", R"("Pistl", "GunTitle")"),
+            R"(assets/data/guns.json: /guns/1/GunType: expected one of Pistol, Shotgun, Uzi, Automat, )"
+            R"(Dynamite, Rocket, Boomerang, got "Pistl")"},
+        BrokenFile{
+            "CountIsNoGunType", GUNS, GunsWithSecond(R"("Uzi", "GunTitle")", R"("Count", "GunTitle")"),
+            R"(assets/data/guns.json: /guns/1/GunType: expected one of Pistol, Shotgun, Uzi, Automat, )"
+            R"(Dynamite, Rocket, Boomerang, got "Count")"},
+        BrokenFile{
+            "MisspeltField", GUNS, GunsWithSecond(R"("MoveSpeed")", R"("MovSpeed": 1, "MoveSpeed")"),
+            "assets/data/guns.json: /guns/1/MovSpeed: unknown field, expected one of GunType, GunTitle, "
+            "MoveSpeed, DamageDistance, DamageRadius, DamagePower, RechargeTime, DamageRadiusKoeff, "
+            "DamagePowerKoeff, GunIcon, PersonAnimation, WeaponPrefab"},
         BrokenFile{"AssetNotAText", GUNS, GunsWithSecond(R"("MoveSpeed")", R"("GunIcon": 3, "MoveSpeed")"),
                    "assets/data/guns.json: /guns/1/GunIcon: expected a text, got 3"},
-        BrokenFile{"OutOfFloatRange", GUNS, GunsWithSecond(R"("DamagePower": 5)", R"("DamagePower": 1e39)"),
-                   "assets/data/guns.json: /guns/1/DamagePower: expected a number within the 32-bit float range, "
-                   "got 1e+39"},
+        BrokenFile{
+            "OutOfFloatRange", GUNS, GunsWithSecond(R"("DamagePower": 5)", R"("DamagePower": 1e39)"),
+            "assets/data/guns.json: /guns/1/DamagePower: expected a number within the 32-bit float range, "
+            "got 1e+39"},
         BrokenFile{"TemplateNotAText", ENEMIES,
                    R"({"enemies": [{"EnemyType": "Zombie", "MoveSpeed": 1, "EnemyPrefabs": ["a.json", 7],
                        "Life": 25, "Damage": 8}]})",
                    "assets/data/enemies.json: /enemies/0/EnemyPrefabs/1: expected a text, got 7"},
-        BrokenFile{"TemplatesNotAnArray", ENEMIES,
-                   R"({"enemies": [{"EnemyType": "Zombie", "MoveSpeed": 1, "EnemyPrefabs": "a.json",
+        BrokenFile{
+            "TemplatesNotAnArray", ENEMIES,
+            R"({"enemies": [{"EnemyType": "Zombie", "MoveSpeed": 1, "EnemyPrefabs": "a.json",
                        "Life": 25, "Damage": 8}]})",
-                   R"(assets/data/enemies.json: /enemies/0/EnemyPrefabs: expected an array of texts, got "a.json")"},
-        BrokenFile{"StreamKind", WAVES,
-                   R"({"enemyWaves": [{"Duration": 30, "Enemies": [{"EnemyType": "Zombie", "GenerationInverval": 2},
+            R"(assets/data/enemies.json: /enemies/0/EnemyPrefabs: expected an array of texts, got "a.json")"},
+        BrokenFile{
+            "StreamKind", WAVES,
+            R"({"enemyWaves": [{"Duration": 30, "Enemies": [{"EnemyType": "Zombie", "GenerationInverval": 2},
                        {"EnemyType": "Dog", "GenerationInverval": 2}]}]})",
-                   R"(assets/data/waves.json: /enemyWaves/0/Enemies/1/EnemyType: expected one of Zombie, DogZombie, )"
-                   R"(FatZombie, ShootZombie, CrawlingZombie, GhostZombie, Boss1, got "Dog")"},
+            R"(assets/data/waves.json: /enemyWaves/0/Enemies/1/EnemyType: expected one of Zombie, DogZombie, )"
+            R"(FatZombie, ShootZombie, CrawlingZombie, GhostZombie, Boss1, got "Dog")"},
         BrokenFile{"StreamNotAnObject", WAVES, R"({"enemyWaves": [{"Duration": 30, "Enemies": [12]}]})",
                    "assets/data/waves.json: /enemyWaves/0/Enemies/0: expected an object, got 12"},
         BrokenFile{"FractionalLevel", LEVELS, R"({"levels": [{"Level": 1.5, "MaxExp": 8}]})",
                    "assets/data/levels.json: /levels/0/Level: expected a whole number, got 1.5"},
-        BrokenFile{"HugeExperience", LEVELS, R"({"levels": [{"Level": 1, "MaxExp": 3000000000}]})",
-                   "assets/data/levels.json: /levels/0/MaxExp: expected a whole number within the 32-bit range, "
-                   "got 3000000000"},
-        BrokenFile{"FlagNotABoolean", LEVEL_UPS, R"({"levelUps": [{"LevelUpType": "Player", "EnemiesWaveStep": 1}]})",
+        BrokenFile{
+            "HugeExperience", LEVELS, R"({"levels": [{"Level": 1, "MaxExp": 3000000000}]})",
+            "assets/data/levels.json: /levels/0/MaxExp: expected a whole number within the 32-bit range, "
+            "got 3000000000"},
+        BrokenFile{"FlagNotABoolean", LEVEL_UPS,
+                   R"({"levelUps": [{"LevelUpType": "Player", "EnemiesWaveStep": 1}]})",
                    "assets/data/levelups.json: /levelUps/0/EnemiesWaveStep: expected true or false, got 1"},
-        BrokenFile{"WrongTableName", LEVEL_UPS, R"({"levelups": []})",
+        BrokenFile{"WrongTableName",
+                   LEVEL_UPS,
+                   R"({"levelups": []})",
                    "assets/data/levelups.json: /levelUps: missing, expected an array",
                    {"assets/data/levelups.json: /levelups: unknown field, expected one of levelUps"}},
         BrokenFile{"RootNotAnObject", LEVELS, R"([1, 2])",
                    "assets/data/levels.json: expected an object, got [1,2]"},
         BrokenFile{"SyntaxError", LEVELS, "{\"levels\": [\n  {\"Level\": 1,, \"MaxExp\": 8}]}",
-                   "assets/data/levels.json: parse error at line 2, column 15: syntax error while parsing object key "
+                   "assets/data/levels.json: parse error at line 2, column 15: syntax error while parsing "
+                   "object key "
                    "- unexpected ','; expected string literal"}),
     [](const testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
 

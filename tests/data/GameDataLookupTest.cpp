@@ -12,7 +12,9 @@ GunData Gun(GunType type, float power) {
     return GunData(f);
 }
 
-EnemyData Enemy(EnemyType type, float life) { return EnemyData(type, 1.0f, {"prefabs/a.json"}, life, 1.0f); }
+EnemyData Enemy(EnemyType type, float life) {
+    return EnemyData(type, 1.0f, {"prefabs/a.json"}, life, 1.0f);
+}
 
 GameDataProfiles Sample() {
     GameDataProfiles d;
@@ -20,9 +22,9 @@ GameDataProfiles Sample() {
     d.enemiesProfile = EnemiesProfile({Enemy(EnemyType::DogZombie, 5), Enemy(EnemyType::DogZombie, 7)});
     d.levelsProfile = LevelsProfile({LevelData(1, 10), LevelData(2, 20), LevelData(3, 30)});
     d.enemyWavesProfile = GameBalanceProfile({WaveData("a", 30, {}), WaveData("b", 40, {})});
-    d.levelUpProfile = LevelUpProfile({LevelUpData(LevelUpType::Player, false), LevelUpData(LevelUpType::SmallArms, false),
-                                       LevelUpData(LevelUpType::AdditionalWeapon, false),
-                                       LevelUpData(LevelUpType::Player, true)});
+    d.levelUpProfile = LevelUpProfile(
+        {LevelUpData(LevelUpType::Player, false), LevelUpData(LevelUpType::SmallArms, false),
+         LevelUpData(LevelUpType::AdditionalWeapon, false), LevelUpData(LevelUpType::Player, true)});
     return d;
 }
 
@@ -57,14 +59,15 @@ TEST(GameDataLookup, WavesByIndexFromZero) {
 
 TEST(GameDataLookup, SchemesCycleInTableOrder) {
     const GameDataProfiles d = Sample();
-    const LevelUpType expected[] = {LevelUpType::Player, LevelUpType::SmallArms, LevelUpType::AdditionalWeapon,
-                                    LevelUpType::Player, LevelUpType::Player, LevelUpType::SmallArms,
-                                    LevelUpType::AdditionalWeapon};
+    const LevelUpType expected[] = {
+        LevelUpType::Player, LevelUpType::SmallArms, LevelUpType::AdditionalWeapon, LevelUpType::Player,
+        LevelUpType::Player, LevelUpType::SmallArms, LevelUpType::AdditionalWeapon};
     for (int stage = 0; stage < 7; ++stage) {
         ASSERT_NE(FindLevelUpScheme(d, stage), nullptr);
         EXPECT_EQ(FindLevelUpScheme(d, stage)->LevelUpType(), expected[stage]) << "stage " << stage;
     }
-    EXPECT_EQ(FindLevelUpScheme(d, 6), &d.LevelUpSchemes()[2]) << "six upgrades chosen with four schemes: index 2";
+    EXPECT_EQ(FindLevelUpScheme(d, 6), &d.LevelUpSchemes()[2])
+        << "six upgrades chosen with four schemes: index 2";
     EXPECT_EQ(FindLevelUpScheme(GameDataProfiles{}, 0), nullptr);
 }
 

@@ -34,9 +34,13 @@ std::string Describe(const nlohmann::json& value) {
     return text;
 }
 
-std::string ChildPath(const std::string& parent, const std::string& key) { return parent + "/" + EscapeToken(key); }
+std::string ChildPath(const std::string& parent, const std::string& key) {
+    return parent + "/" + EscapeToken(key);
+}
 
-std::string ChildPath(const std::string& parent, std::size_t index) { return parent + "/" + std::to_string(index); }
+std::string ChildPath(const std::string& parent, std::size_t index) {
+    return parent + "/" + std::to_string(index);
+}
 
 ObjectReader::ObjectReader(const nlohmann::json& value, std::string path, ProblemSink& sink)
     : value(value), path(std::move(path)), sink(sink), startCount(sink.Count()), isObject(value.is_object()) {

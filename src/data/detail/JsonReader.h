@@ -14,7 +14,9 @@ namespace data_detail {
 class ProblemSink {
 public:
     ProblemSink(std::string file, DataProblems& out) : file(std::move(file)), out(out) {}
-    void Add(const std::string& path, std::string message) { out.push_back({file, path, std::move(message)}); }
+    void Add(const std::string& path, std::string message) {
+        out.push_back({file, path, std::move(message)});
+    }
     std::size_t Count() const { return out.size(); }
     const std::string& File() const { return file; }
 
