@@ -13,6 +13,10 @@ EcsFilterBase::EcsFilterBase(EcsWorld& world, std::initializer_list<detail::EcsP
       excludeCount(static_cast<int>(excludeList.size())) {
     std::copy(includeList.begin(), includeList.end(), includes.begin());
     std::copy(excludeList.begin(), excludeList.end(), excludes.begin());
+    for (int k = 0; k < includeCount; ++k)
+        includeBits[k] = includes[k]->Bit();
+    for (int k = 0; k < excludeCount; ++k)
+        excludeBits[k] = excludes[k]->Bit();
     for ([[maybe_unused]] auto* excluded : excludeList)
         assert(std::find(includeList.begin(), includeList.end(), excluded) == includeList.end() &&
                "a filter cannot include and exclude the same type");
@@ -37,18 +41,9 @@ void EcsFilterBase::Unlock() {
     world->OnFilterUnlocked();
 }
 
-void EcsFilterBase::Move(int entity, bool add) {
-    if (lockCount > 0)
-        queued.push_back({entity, add});
-    else if (add)
-        Insert(entity);
-    else
-        Erase(entity);
-}
-
 void EcsFilterBase::Insert(int entity) {
     if (entity >= static_cast<int>(indexOf.size()))
-        indexOf.resize(std::max(entity + 1, static_cast<int>(world->entities.capacity())), -1);
+        indexOf.resize(std::max<size_t>(entity + 1, indexOf.size() * 2), -1);
     assert(indexOf[entity] < 0 && "entity already in the filter");
     indexOf[entity] = static_cast<int32_t>(entities.size());
     entities.push_back(entity);

@@ -61,13 +61,22 @@ private:
     void Lock();
     void Unlock();
     /// The entity enters (`add`) or leaves the filter, now or, while locked, at the last unlock.
-    void Move(int entity, bool add);
+    void Move(int entity, bool add) {
+        if (lockCount > 0)
+            queued.push_back({entity, add});
+        else if (add)
+            Insert(entity);
+        else
+            Erase(entity);
+    }
     void Insert(int entity);
     void Erase(int entity);
 
     EcsWorld* world;
     std::array<detail::EcsPoolBase*, MAX_INCLUDES> includes{};
     std::array<detail::EcsPoolBase*, MAX_EXCLUDES> excludes{};
+    std::array<int, MAX_INCLUDES> includeBits{};
+    std::array<int, MAX_EXCLUDES> excludeBits{};
     int includeCount = 0;
     int excludeCount = 0;
 

@@ -1,34 +1,16 @@
 #include "platform/ecs/EcsPool.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace wb::detail {
 
-int EcsPoolBase::Acquire(int entity, int entityCapacity) {
-    if (entity >= static_cast<int>(slotOf.size()))
-        slotOf.resize(std::max(entity + 1, entityCapacity), -1);
-    assert(slotOf[entity] < 0 && "entity already has a record of this type");
-    int slot;
-    if (!freeSlots.empty()) {
-        slot = freeSlots.back();
-        freeSlots.pop_back();
-        ownerOf[slot] = entity;
-    } else {
-        slot = static_cast<int>(ownerOf.size());
-        ownerOf.push_back(entity);
-    }
-    slotOf[entity] = slot;
-    return slot;
+void EcsPoolBase::GrowSlotIndex(int entity) {
+    slotOf.resize(std::max<size_t>(entity + 1, slotOf.size() * 2), -1);
 }
 
-void EcsPoolBase::Remove(int entity, bool deferSlot) {
-    const int slot = slotOf[entity];
-    assert(slot >= 0 && "entity has no record of this type");
-    Reset(slot);
-    slotOf[entity] = -1;
-    ownerOf[slot] = -1;
-    (deferSlot ? deferredSlots : freeSlots).push_back(slot);
+int EcsPoolBase::AppendSlot(int entity) {
+    ownerOf.push_back(entity);
+    return static_cast<int>(ownerOf.size()) - 1;
 }
 
 void EcsPoolBase::ReleaseDeferred() {

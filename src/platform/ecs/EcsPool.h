@@ -14,7 +14,7 @@ namespace detail {
 /// cache it. Indexed by entity id through `slotOf`.
 class EcsPoolBase {
 public:
-    explicit EcsPoolBase(int bit) : bit(bit) {}
+    EcsPoolBase(int bit, bool resetOnRemove) : bit(bit), resetOnRemove(resetOnRemove) {}
     virtual ~EcsPoolBase() = default;
     EcsPoolBase(const EcsPoolBase&) = delete;
     EcsPoolBase& operator=(const EcsPoolBase&) = delete;
@@ -30,10 +30,16 @@ public:
     /// Entity whose record is in the slot, or -1 for a free slot.
     [[nodiscard]] int OwnerOf(int slot) const { return ownerOf[slot]; }
 
-    /// Resets the entity's record and frees its slot. A deferred slot is not handed out again
-    /// until `ReleaseDeferred`, so a locked filter that still lists the entity reads a blank record,
-    /// never a newcomer's.
-    void Remove(int entity, bool deferSlot);
+    /// Frees the entity's record slot. A deferred slot is not handed out again until
+    /// `ReleaseDeferred`, so a locked filter that still lists the entity never reads a newcomer's record.
+    void Remove(int entity, bool deferSlot) {
+        const int slot = slotOf[entity];
+        if (resetOnRemove)
+            Reset(slot);
+        slotOf[entity] = -1;
+        ownerOf[slot] = -1;
+        (deferSlot ? deferredSlots : freeSlots).push_back(slot);
+    }
     void ReleaseDeferred();
 
     /// Filters whose include (exclude) list names this type; the world keeps them current.
@@ -41,12 +47,31 @@ public:
     std::vector<EcsFilterBase*> excluding;
 
 protected:
-    /// Slot for a new record of the entity; equals the old `SlotCount()` when the array must grow.
-    int Acquire(int entity, int entityCapacity);
+    /// Slot for a new record of the entity; `reused` tells a freed slot from a new one at the end.
+    [[gnu::always_inline]] int Acquire(int entity, bool& reused) {
+        if (entity >= static_cast<int>(slotOf.size())) [[unlikely]]
+            GrowSlotIndex(entity);
+        int slot;
+        reused = !freeSlots.empty();
+        if (reused) {
+            slot = freeSlots.back();
+            freeSlots.pop_back();
+            ownerOf[slot] = entity;
+        } else {
+            slot = AppendSlot(entity);
+        }
+        slotOf[entity] = slot;
+        return slot;
+    }
     virtual void Reset(int slot) = 0;
 
 private:
+    void GrowSlotIndex(int entity);
+    int AppendSlot(int entity);
+
     int bit;
+    /// Records that own resources are blanked on removal; plain ones when their slot is reused.
+    bool resetOnRemove;
     std::vector<int32_t> slotOf;
     std::vector<int32_t> ownerOf;
     std::vector<int32_t> freeSlots;
@@ -58,20 +83,23 @@ template <class T> class EcsPool final : public EcsPoolBase {
                   "records are plain values: default-constructible and assignable");
 
 public:
-    using EcsPoolBase::EcsPoolBase;
+    explicit EcsPool(int bit) : EcsPoolBase(bit, !std::is_trivially_destructible_v<T>) {}
 
     [[nodiscard]] T& Item(int slot) { return items[slot]; }
 
     /// Attaches a value-initialised record; the entity must not have one yet.
-    T& Add(int entity, int entityCapacity) {
-        const int slot = Acquire(entity, entityCapacity);
-        if (slot == static_cast<int>(items.size()))
-            items.emplace_back();
+    [[gnu::always_inline]] T& Add(int entity) {
+        bool reused;
+        const int slot = Acquire(entity, reused);
+        if (!reused) [[unlikely]]
+            return Append();
+        if constexpr (std::is_trivially_destructible_v<T>)
+            items[slot] = T{};
         return items[slot];
     }
 
 private:
-    // Removed records are blanked at once so handles and strings they hold are released.
+    [[gnu::noinline]] T& Append() { return items.emplace_back(); }
     void Reset(int slot) override { items[slot] = T{}; }
 
     std::vector<T> items;

@@ -7,7 +7,7 @@ namespace wb::detail {
 int NextEcsRecordTypeIndex();
 int NextEcsFilterTypeIndex();
 
-template <class T> int EcsRecordTypeIndex() {
+template <class T> [[gnu::always_inline]] inline int EcsRecordTypeIndex() {
     static const int index = NextEcsRecordTypeIndex();
     return index;
 }

@@ -8,16 +8,16 @@
 
 namespace wb {
 
-EcsWorld::EcsWorld() : entities(1), masks(maskWords, 0) {}
+EcsWorld::EcsWorld() : gens(1, 0), masks(maskWords, 0) {}
 
 EcsWorld::~EcsWorld() = default;
 
 bool EcsEntity::IsAlive() const {
-    return world && world->IsAlive(*this);
+    return world && world->IsLive(id, gen);
 }
 
 void EcsEntity::Destroy() const {
-    if (IsAlive())
+    if (world && world->IsLive(id, gen))
         world->DestroyEntity(id);
 }
 
@@ -30,15 +30,12 @@ EcsEntity EcsWorld::NewEntity() {
         id = freeIds.back();
         freeIds.pop_back();
     } else {
-        id = static_cast<int>(entities.size());
-        entities.emplace_back();
-        masks.resize(entities.size() * maskWords, 0);
+        id = static_cast<int>(gens.size());
+        gens.push_back(0);
+        masks.resize(gens.size() * maskWords, 0);
     }
-    EntityData& data = entities[id];
-    data.alive = true;
-    data.recordCount = 0;
     ++aliveCount;
-    return {id, data.gen, this};
+    return {id, ++gens[id], this};
 }
 
 void EcsWorld::Destroy() {
@@ -47,7 +44,7 @@ void EcsWorld::Destroy() {
     filterByType.clear();
     pools.clear();
     poolByType.clear();
-    entities.assign(1, EntityData{});
+    gens.assign(1, 0);
     freeIds.clear();
     deferredIds.clear();
     maskWords = 1;
@@ -62,7 +59,7 @@ void EcsWorld::ReportDeadEntity() {
 }
 
 EcsEntity EcsWorld::HandleOf(int entity) const {
-    return {entity, entities[entity].gen, const_cast<EcsWorld*>(this)};
+    return {entity, gens[entity], const_cast<EcsWorld*>(this)};
 }
 
 detail::EcsPoolBase& EcsWorld::AddPool(int type, std::unique_ptr<detail::EcsPoolBase> pool) {
@@ -70,8 +67,8 @@ detail::EcsPoolBase& EcsWorld::AddPool(int type, std::unique_ptr<detail::EcsPool
     if (bit >= maskWords * 64) {
         // One more word per entity; the layout changes only while pools are first created.
         const int words = maskWords + 1;
-        std::vector<uint64_t> wider(entities.size() * words, 0);
-        for (size_t e = 0; e < entities.size(); ++e)
+        std::vector<uint64_t> wider(gens.size() * words, 0);
+        for (size_t e = 0; e < gens.size(); ++e)
             std::copy_n(&masks[e * maskWords], maskWords, &wider[e * words]);
         masks = std::move(wider);
         maskWords = words;
@@ -88,8 +85,8 @@ void EcsWorld::AddFilter(int type, std::unique_ptr<EcsFilterBase> filter) {
         filter->includes[k]->including.push_back(filter.get());
     for (int k = 0; k < filter->excludeCount; ++k)
         filter->excludes[k]->excluding.push_back(filter.get());
-    for (int e = 1; e < static_cast<int>(entities.size()); ++e)
-        if (entities[e].alive && Matches(*filter, e))
+    for (int e = 1; e < static_cast<int>(gens.size()); ++e)
+        if ((gens[e] & 1u) && Matches(*filter, e))
             filter->Insert(e);
     if (type >= static_cast<int>(filterByType.size()))
         filterByType.resize(type + 1, nullptr);
@@ -97,56 +94,30 @@ void EcsWorld::AddFilter(int type, std::unique_ptr<EcsFilterBase> filter) {
     filters.push_back(std::move(filter));
 }
 
-bool EcsWorld::Matches(const EcsFilterBase& filter, int entity) const {
-    for (int k = 0; k < filter.includeCount; ++k)
-        if (!HasBit(entity, filter.includes[k]->Bit()))
-            return false;
-    for (int k = 0; k < filter.excludeCount; ++k)
-        if (HasBit(entity, filter.excludes[k]->Bit()))
-            return false;
-    return true;
-}
-
-void EcsWorld::SetBit(int entity, int bit, bool on) {
-    uint64_t& word = masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)];
-    const uint64_t flag = uint64_t{1} << (bit & 63);
-    word = on ? word | flag : word & ~flag;
-}
-
 // Attaching an excluded type takes the entity out of filters it matched until now.
-void EcsWorld::BeforeAttach(detail::EcsPoolBase& pool, int entity) {
+void EcsWorld::LeaveExcludingFilters(detail::EcsPoolBase& pool, int entity) {
     for (EcsFilterBase* filter : pool.excluding)
         if (Matches(*filter, entity))
             filter->Move(entity, false);
 }
 
-void EcsWorld::AfterAttach(detail::EcsPoolBase& pool, int entity) {
-    SetBit(entity, pool.Bit(), true);
-    ++entities[entity].recordCount;
+void EcsWorld::EnterIncludingFilters(detail::EcsPoolBase& pool, int entity) {
     for (EcsFilterBase* filter : pool.including)
         if (Matches(*filter, entity))
             filter->Move(entity, true);
 }
 
-void EcsWorld::RemoveRecord(detail::EcsPoolBase& pool, int entity, bool dying) {
+void EcsWorld::LeaveIncludingFilters(detail::EcsPoolBase& pool, int entity) {
     for (EcsFilterBase* filter : pool.including)
         if (Matches(*filter, entity))
             filter->Move(entity, false);
-    SetBit(entity, pool.Bit(), false);
-    --entities[entity].recordCount;
-    if (!dying)
-        for (EcsFilterBase* filter : pool.excluding)
-            if (Matches(*filter, entity))
-                filter->Move(entity, true);
-    const bool defer = lockCount > 0;
-    pool.Remove(entity, defer);
-    hasDeferred |= defer;
 }
 
-void EcsWorld::Detach(detail::EcsPoolBase& pool, int entity) {
-    RemoveRecord(pool, entity, false);
-    if (entities[entity].recordCount == 0)
-        FreeEntity(entity);
+// Removing an excluded type lets the entity into filters it matches from now on.
+void EcsWorld::EnterExcludingFilters(detail::EcsPoolBase& pool, int entity) {
+    for (EcsFilterBase* filter : pool.excluding)
+        if (Matches(*filter, entity))
+            filter->Move(entity, true);
 }
 
 void EcsWorld::DetachAll(detail::EcsPoolBase& pool) {
@@ -168,10 +139,7 @@ void EcsWorld::DestroyEntity(int entity) {
 }
 
 void EcsWorld::FreeEntity(int entity) {
-    EntityData& data = entities[entity];
-    data.alive = false;
-    if (++data.gen == 0)
-        data.gen = 1;
+    ++gens[entity];
     --aliveCount;
     // A locked filter may still list this id; reusing it now would hand that slot to a newcomer.
     if (lockCount > 0) {

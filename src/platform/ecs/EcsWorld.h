@@ -33,8 +33,7 @@ public:
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }
 
     [[nodiscard]] bool IsAlive(const EcsEntity& entity) const {
-        return entity.world == this && entity.id > 0 && entity.id < static_cast<int>(entities.size()) &&
-               entities[entity.id].alive && entities[entity.id].gen == entity.gen;
+        return entity.world == this && IsLive(entity.id, entity.gen);
     }
     /// Number of live entities.
     [[nodiscard]] int GetEntitiesCount() const { return aliveCount; }
@@ -44,13 +43,14 @@ private:
     friend class EcsFilterBase;
     template <class, class> friend class EcsFilter;
 
-    struct EntityData {
-        uint32_t gen = 1;
-        int32_t recordCount = 0;
-        bool alive = false;
-    };
+    /// The generation is odd while the entity lives: creating and destroying each add one, so
+    /// the handles of a destroyed entity (and the null handle, generation 0) never match a live one.
+    [[nodiscard]] bool IsLive(int entity, uint32_t gen) const {
+        return static_cast<uint32_t>(entity) < gens.size() && gens[entity] == gen && (gen & 1u);
+    }
 
     template <class T> detail::EcsPool<T>& PoolOf();
+    template <class T> detail::EcsPool<T>& CreatePool();
     template <class T> detail::EcsPool<T>* FindPool() const;
     template <class T> T& GetRecord(int entity);
     template <class T> T* FindRecord(int entity) const;
@@ -62,26 +62,62 @@ private:
     void AddFilter(int type, std::unique_ptr<EcsFilterBase> filter);
     [[nodiscard]] EcsEntity HandleOf(int entity) const;
 
-    void BeforeAttach(detail::EcsPoolBase& pool, int entity);
-    void AfterAttach(detail::EcsPoolBase& pool, int entity);
+    /// Filter updates when the entity gains (loses) a record of the pool's type.
+    void LeaveExcludingFilters(detail::EcsPoolBase& pool, int entity);
+    void EnterIncludingFilters(detail::EcsPoolBase& pool, int entity);
+    void LeaveIncludingFilters(detail::EcsPoolBase& pool, int entity);
+    void EnterExcludingFilters(detail::EcsPoolBase& pool, int entity);
+
     /// Takes the record off the entity and updates filters; `dying` skips filters it would enter.
-    void RemoveRecord(detail::EcsPoolBase& pool, int entity, bool dying);
+    [[gnu::always_inline]] void RemoveRecord(detail::EcsPoolBase& pool, int entity, bool dying) {
+        if (!pool.including.empty())
+            LeaveIncludingFilters(pool, entity);
+        SetBit(entity, pool.Bit(), false);
+        if (!dying && !pool.excluding.empty())
+            EnterExcludingFilters(pool, entity);
+        const bool defer = lockCount > 0;
+        pool.Remove(entity, defer);
+        hasDeferred |= defer;
+    }
     /// Removes one record; an entity left without records ceases to exist.
-    void Detach(detail::EcsPoolBase& pool, int entity);
+    void Detach(detail::EcsPoolBase& pool, int entity) {
+        RemoveRecord(pool, entity, false);
+        if (HasNoRecords(entity))
+            FreeEntity(entity);
+    }
     void DetachAll(detail::EcsPoolBase& pool);
     void DestroyEntity(int entity);
     void FreeEntity(int entity);
 
-    [[nodiscard]] bool Matches(const EcsFilterBase& filter, int entity) const;
+    [[nodiscard]] bool Matches(const EcsFilterBase& filter, int entity) const {
+        for (int k = 0; k < filter.includeCount; ++k)
+            if (!HasBit(entity, filter.includeBits[k]))
+                return false;
+        for (int k = 0; k < filter.excludeCount; ++k)
+            if (HasBit(entity, filter.excludeBits[k]))
+                return false;
+        return true;
+    }
     [[nodiscard]] bool HasBit(int entity, int bit) const {
         return (masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)] >> (bit & 63)) & 1u;
     }
-    void SetBit(int entity, int bit, bool on);
+    [[nodiscard]] bool HasNoRecords(int entity) const {
+        const uint64_t* words = &masks[static_cast<size_t>(entity) * maskWords];
+        for (int w = 0; w < maskWords; ++w)
+            if (words[w])
+                return false;
+        return true;
+    }
+    void SetBit(int entity, int bit, bool on) {
+        uint64_t& word = masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)];
+        const uint64_t flag = uint64_t{1} << (bit & 63);
+        word = on ? word | flag : word & ~flag;
+    }
 
     void OnFilterLocked() { ++lockCount; }
     void OnFilterUnlocked();
 
-    std::vector<EntityData> entities; // index 0 is a dead sentinel: id 0 names no entity
+    std::vector<uint32_t> gens; // by entity id; index 0 is a dead sentinel: id 0 names no entity
     std::vector<int32_t> freeIds;
     std::vector<int32_t> deferredIds; // destroyed while a filter was locked; reused after the last unlock
     int maskWords = 1;
@@ -99,10 +135,15 @@ private:
 
 template <class T> detail::EcsPool<T>& EcsWorld::PoolOf() {
     const int type = detail::EcsRecordTypeIndex<T>();
-    if (type < static_cast<int>(poolByType.size()) && poolByType[type])
+    if (type < static_cast<int>(poolByType.size()) && poolByType[type]) [[likely]]
         return static_cast<detail::EcsPool<T>&>(*poolByType[type]);
+    return CreatePool<T>();
+}
+
+template <class T> [[gnu::noinline]] detail::EcsPool<T>& EcsWorld::CreatePool() {
     const int bit = static_cast<int>(pools.size());
-    return static_cast<detail::EcsPool<T>&>(AddPool(type, std::make_unique<detail::EcsPool<T>>(bit)));
+    return static_cast<detail::EcsPool<T>&>(
+        AddPool(detail::EcsRecordTypeIndex<T>(), std::make_unique<detail::EcsPool<T>>(bit)));
 }
 
 template <class T> detail::EcsPool<T>* EcsWorld::FindPool() const {
@@ -116,9 +157,11 @@ template <class T> T& EcsWorld::GetRecord(int entity) {
     if (const int slot = pool.SlotOf(entity); slot >= 0)
         return pool.Item(slot);
     if (!pool.excluding.empty())
-        BeforeAttach(pool, entity);
-    T& record = pool.Add(entity, static_cast<int>(entities.capacity()));
-    AfterAttach(pool, entity);
+        LeaveExcludingFilters(pool, entity);
+    T& record = pool.Add(entity);
+    SetBit(entity, pool.Bit(), true);
+    if (!pool.including.empty())
+        EnterIncludingFilters(pool, entity);
     return record;
 }
 
@@ -157,7 +200,7 @@ EcsFilter<Inc<I...>, Exc<E...>>::EcsFilter(EcsWorld& world)
     : EcsFilterBase(world, {&world.PoolOf<I>()...}, {&world.PoolOf<E>()...}), pools(&world.PoolOf<I>()...) {}
 
 template <class T> T& EcsEntity::Get() const {
-    if (!world || !world->IsAlive(*this))
+    if (!world || !world->IsLive(id, gen)) [[unlikely]]
         return EcsWorld::DeadEntityRecord<T>();
     return world->GetRecord<T>(id);
 }
@@ -167,11 +210,11 @@ template <class T> bool EcsEntity::Has() const {
 }
 
 template <class T> T* EcsEntity::TryGet() const {
-    return world && world->IsAlive(*this) ? world->FindRecord<T>(id) : nullptr;
+    return world && world->IsLive(id, gen) ? world->FindRecord<T>(id) : nullptr;
 }
 
 template <class T> void EcsEntity::Del() const {
-    if (!world || !world->IsAlive(*this))
+    if (!world || !world->IsLive(id, gen))
         return;
     if (auto* pool = world->FindPool<T>(); pool && pool->SlotOf(id) >= 0)
         world->Detach(*pool, id);
