@@ -1,0 +1,81 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+
+namespace wb {
+
+namespace physics {
+struct BodySlot;
+class Simulation;
+} // namespace physics
+
+/// How `Rigidbody::AddForce` changes the velocity.
+enum class ForceMode {
+    Force,   ///< acts over the next fixed step: velocity += force / mass × step
+    Impulse, ///< at once: velocity += force / mass
+};
+
+/// Makes its object move under forces and contacts. Moves on the ground plane (x, z) with a vertical
+/// channel of its own for y: gravity when `UseGravity`, and rest on the ground at y = 0.
+/// A kinematic body follows its transform (moved by code) and pushes dynamic bodies out of its way;
+/// forces, gravity and contacts do not move it.
+/// Drag works like damping: each step the velocity is multiplied by 1 / (1 + drag × step).
+class Rigidbody : public Component {
+public:
+    static constexpr float MIN_MASS = 1e-4f;
+
+    /// Mass (kg), 1 by default; values below 0.0001 count as 0.0001.
+    [[nodiscard]] float Mass() const { return std::max(mass, MIN_MASS); }
+    void SetMass(float value);
+    /// Linear drag (1/s), 0 by default; also slows the vertical channel. Negative counts as 0.
+    [[nodiscard]] float Drag() const { return std::max(drag, 0.0f); }
+    void SetDrag(float value);
+    /// Angular drag (1/s), 0.05 by default.
+    [[nodiscard]] float AngularDrag() const { return std::max(angularDrag, 0.0f); }
+    void SetAngularDrag(float value);
+    /// Gravity (9.81 m/s² downward) acts on the vertical channel; on by default.
+    [[nodiscard]] bool UseGravity() const { return useGravity; }
+    void SetUseGravity(bool value) { useGravity = value; }
+    [[nodiscard]] bool IsKinematic() const { return isKinematic; }
+    void SetKinematic(bool value);
+    /// No turning about the vertical axis by contacts or angular velocity.
+    [[nodiscard]] bool FreezeRotation() const { return freezeRotation; }
+    void SetFreezeRotation(bool value);
+
+    /// World velocity (m/s); y is the vertical channel. A kinematic body reports how fast its
+    /// transform moved it in the last step, and ignores writes.
+    [[nodiscard]] glm::vec3 Velocity() const;
+    void SetVelocity(const glm::vec3& value);
+    /// World angular velocity (rad/s, right-handed); only the vertical axis (y) is simulated.
+    [[nodiscard]] glm::vec3 AngularVelocity() const;
+    void SetAngularVelocity(const glm::vec3& value);
+    /// Pushes the body through its centre; the y part drives the vertical channel.
+    /// Does nothing to a kinematic body.
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend void RegisterPhysicsTypes();
+    friend class physics::Simulation;
+
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    bool useGravity = true;
+    bool isKinematic = false;
+    bool freezeRotation = false;
+    // Kept here while the body is not in the simulation (inactive object), and across removals.
+    glm::vec3 velocity{0.0f};
+    glm::vec3 angularVelocity{0.0f};
+
+    physics::Simulation* simulation = nullptr;
+    physics::BodySlot* slot = nullptr;
+};
+
+} // namespace wb

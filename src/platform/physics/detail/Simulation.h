@@ -1,0 +1,123 @@
+#pragma once
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/ContactTracker.h"
+
+#include <box2d/box2d.h>
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace wb {
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+} // namespace wb
+
+namespace wb::physics {
+
+inline constexpr std::uint32_t NONE = UINT32_MAX;
+
+/// One Box2D body: an object's rigid body, or the static body of an object whose colliders have none.
+struct BodySlot {
+    GameObject* object = nullptr;   ///< null while the slot is free
+    Rigidbody* rigidbody = nullptr; ///< null: the object's colliders are static
+    b2Body* body = nullptr;
+    std::vector<std::uint32_t> colliders;
+    /// Turn about the vertical axis (radians, right-handed) of a rotation that may also tilt.
+[[nodiscard]] float Yaw(const glm::quat& rotation);
+
+/// Sum of the transform versions up to the root when the body last matched its transform.
+    std::uint64_t syncedVersion = 0;
+    glm::vec3 syncedScale{1.0f};
+    /// Pose after the sync, so the write-back sees what the step moved.
+    b2Vec2 stepStart{0.0f, 0.0f};
+    float stepStartAngle = 0.0f;
+    /// Vertical channel: world height of the object's origin, its speed and this step's force.
+    float y = 0.0f;
+    float vy = 0.0f;
+    float forceY = 0.0f;
+    /// A shape turns with the body (a box, an off-centre circle), so a turn by code must reach Box2D.
+    bool angleMatters = false;
+    /// A kinematic body carries the velocity that moved it to its transform in the last step.
+    bool sweeping = false;
+};
+
+/// One Box2D fixture and what the contact tracking needs of it.
+struct ColliderSlot {
+    Collider* component = nullptr; ///< null while the slot is free
+    /// Grows when the slot is freed, so queued notices about the old collider can tell it is gone.
+    std::uint32_t generation = 0;
+    std::uint32_t body = NONE;
+    b2Fixture* fixture = nullptr;
+    /// Height range relative to the body's y.
+    float bottom = 0.0f;
+    float top = 0.0f;
+    /// Indices of this collider's touching pairs in the contact tracker.
+    std::vector<std::uint32_t> touching;
+};
+
+/// The Box2D world and the tables that tie it to scene components.
+class Simulation {
+public:
+    static constexpr int VELOCITY_ITERATIONS = 8;
+    static constexpr int POSITION_ITERATIONS = 3;
+    /// Friction between touching colliders.
+    static constexpr float FRICTION = 0.2f;
+
+    Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    /// Pushes mass, drag, kinematic and frozen-rotation settings to Box2D.
+    void ApplySettings(Rigidbody& rigidbody);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    /// Rebuilds a collider's shape and trigger flag in place (its contacts live on).
+    void RefreshCollider(Collider& collider);
+
+    void Step(float dt);
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      bool hitTriggers);
+
+    [[nodiscard]] ColliderSlot& ColliderAt(std::uint32_t index) { return colliders[index]; }
+    [[nodiscard]] BodySlot& BodyAt(std::uint32_t index) { return bodies[index]; }
+    [[nodiscard]] bool HeightsOverlap(std::uint32_t a, std::uint32_t b) const;
+    /// World height range of a collider.
+    [[nodiscard]] glm::vec2 Heights(std::uint32_t collider) const;
+    [[nodiscard]] b2World& World() { return world; }
+
+private:
+    BodySlot& NewBody(GameObject& object, b2BodyType type);
+    void FreeBody(BodySlot& slot);
+    BodySlot* FindBody(GameObject& object);
+    std::uint32_t IndexOf(const BodySlot& slot) const;
+    void CreateFixture(BodySlot& body, std::uint32_t collider);
+    void UpdateShapes(BodySlot& body);
+    void ApplyMass(BodySlot& body);
+
+    void SyncFromTransforms(float dt);
+    void FollowTransform(BodySlot& slot, float dt);
+    void WriteBack(float dt);
+
+    b2World world;
+    ContactTracker contacts;
+    std::deque<BodySlot> bodies;
+    std::vector<std::uint32_t> freeBodies;
+    std::deque<ColliderSlot> colliders;
+    std::vector<std::uint32_t> freeColliders;
+    std::vector<b2Fixture*> queryBuffer;
+};
+
+/// Turn about the vertical axis (radians, right-handed) of a rotation that may also tilt.
+[[nodiscard]] float Yaw(const glm::quat& rotation);
+
+/// Sum of the transform versions from `transform` to its root: changes whenever the world pose may have.
+[[nodiscard]] std::uint64_t HierarchyVersion(const Transform& transform);
+
+} // namespace wb::physics
