@@ -90,5 +90,18 @@ TEST_F(RoutineFixture, DelayedAndRepeatingCallsByNameAndCancelByName) {
     EXPECT_FALSE(routines.IsInvoking(blinker, "Beep"));
 }
 
+TEST_F(RoutineFixture, NextFrameCallsRunAfterTheNextFrameUpdatesInRequestOrder) {
+    std::vector<int> order;
+    routines.CallNextFrame([&] {
+        order.push_back(1);
+        routines.CallNextFrame([&] { order.push_back(3); });
+    });
+    routines.CallNextFrame([&] { order.push_back(2); });
+    engine.Frame(0.1f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    engine.Frame(0.1f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
 } // namespace
 } // namespace wb
