@@ -62,8 +62,8 @@ void Scheduler::DrainMainThread() {
         return;
     draining = true;
     delivering.swap(queue);
-    for (std::size_t i = 0; i < delivering.size(); ++i)
-        delivering[i]->DeliverNext();
+    for (const std::shared_ptr<detail::MainThreadSlot>& slot : delivering) // new values go to `queue`
+        slot->DeliverNext();
     delivering.clear();
     draining = false;
 }

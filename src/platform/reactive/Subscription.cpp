@@ -36,7 +36,7 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
 void Subscription::Dispose() {
     if (!state)
         return;
-    // Reset first: disposing may drop the last other owner of the state.
+    // The handle reads empty before the disposal runs; the local copy keeps the state alive through it.
     const std::shared_ptr<detail::SubscriptionState> ending = std::move(state);
     ending->Dispose();
 }

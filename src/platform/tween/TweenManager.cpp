@@ -12,6 +12,14 @@ struct TweenManager::Entry {
     /// True while the playable runs; a kill then only flags it, since its callbacks are on the stack.
     bool running = false;
     bool completeOnStop = false;
+
+    /// Sets the end values and runs the remaining callbacks; a kill from inside them only stops
+    /// the rest of the completion.
+    void Finish() {
+        running = true;
+        playable->Goto(std::numeric_limits<float>::infinity(), run);
+        running = false;
+    }
 };
 
 TweenManager::TweenManager() = default;
@@ -47,7 +55,7 @@ void TweenManager::Tick(float deltaTime) {
         const bool killed = entry->run.stopRequested; // by its own callbacks
         if (killed && entry->completeOnStop) {
             entry->run.stopRequested = false;
-            Finish(*entry);
+            entry->Finish();
         }
         if (done || killed || entry->run.Halted())
             Remove(i);
@@ -65,7 +73,7 @@ void TweenManager::Kill(TweenHandle handle, bool complete) {
         return;
     }
     if (complete)
-        Finish(*entry);
+        entry->Finish();
     Remove(handle.index);
 }
 
@@ -102,13 +110,6 @@ TweenManager::Entry* TweenManager::Find(TweenHandle handle) const {
     if (handle.index >= slots.size() || slots[handle.index].generation != handle.generation)
         return nullptr;
     return slots[handle.index].entry.get();
-}
-
-void TweenManager::Finish(Entry& entry) {
-    // A kill from inside these callbacks only stops the rest of the completion.
-    entry.running = true;
-    entry.playable->Goto(std::numeric_limits<float>::infinity(), entry.run);
-    entry.running = false;
 }
 
 void TweenManager::Remove(std::uint32_t index) {

@@ -48,7 +48,6 @@ private:
 
     TweenHandle Add(std::unique_ptr<detail::Playable> playable, LifeWatch target);
     [[nodiscard]] Entry* Find(TweenHandle handle) const;
-    void Finish(Entry& entry);
     void Remove(std::uint32_t index);
 
     std::vector<Slot> slots;
