@@ -40,6 +40,15 @@ bool EmitWav(const std::filesystem::path& root, std::string_view relative, const
     return Emit(root, relative, {reinterpret_cast<const char*>(wav.data()), wav.size()}, report);
 }
 
+/// Names and paths in the manifest are plain identifiers, so quoting needs no escapes.
+std::string Quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+const char* Separator(std::size_t index, std::size_t count) {
+    return index + 1 < count ? ",\n" : "\n";
+}
+
 } // namespace
 
 std::string SoundFile(int index) {
@@ -51,24 +60,23 @@ std::string MusicFile(MusicTrack track) {
 }
 
 std::string BuildManifest() {
-    // Names and paths are plain identifiers, so nothing needs escaping.
     std::ostringstream out;
-    out << "{\n  \"sampleRate\": " << SAMPLE_RATE << ",\n  \"sounds\": [\n";
+    out << "{\n  " << Quoted("sampleRate") << ": " << SAMPLE_RATE << ",\n  " << Quoted("sounds") << ": [\n";
     for (int i = 0; i < SOUND_COUNT; ++i) {
         const SoundRecipe& recipe = SoundRecipes()[static_cast<std::size_t>(i)];
-        out << "    {\"index\": " << i << ", \"name\": \"" << recipe.name
-            << "\", \"loop\": " << (recipe.loop ? "true" : "false") << ", \"files\": [\"" << SoundFile(i)
-            << "\"]}" << (i + 1 < SOUND_COUNT ? ",\n" : "\n");
+        out << "    {" << Quoted("index") << ": " << i << ", " << Quoted("name") << ": "
+            << Quoted(recipe.name) << ", " << Quoted("loop") << ": " << (recipe.loop ? "true" : "false")
+            << ", " << Quoted("files") << ": [" << Quoted(SoundFile(i)) << "]}" << Separator(i, SOUND_COUNT);
     }
-    out << "  ],\n  \"groups\": [\n";
+    out << "  ],\n  " << Quoted("groups") << ": [\n";
     const auto groups = SoundGroups();
     for (std::size_t i = 0; i < groups.size(); ++i)
-        out << "    {\"first\": " << groups[i].first << ", \"count\": " << groups[i].count << "}"
-            << (i + 1 < groups.size() ? ",\n" : "\n");
-    out << "  ],\n  \"music\": {\n";
+        out << "    {" << Quoted("first") << ": " << groups[i].first << ", " << Quoted("count") << ": "
+            << groups[i].count << "}" << Separator(i, groups.size());
+    out << "  ],\n  " << Quoted("music") << ": {\n";
     for (std::size_t i = 0; i < MUSIC_TRACKS.size(); ++i)
-        out << "    \"" << MusicName(MUSIC_TRACKS[i]) << "\": \"" << MusicFile(MUSIC_TRACKS[i]) << "\""
-            << (i + 1 < MUSIC_TRACKS.size() ? ",\n" : "\n");
+        out << "    " << Quoted(MusicName(MUSIC_TRACKS[i])) << ": " << Quoted(MusicFile(MUSIC_TRACKS[i]))
+            << Separator(i, MUSIC_TRACKS.size());
     out << "  }\n}\n";
     return out.str();
 }

@@ -16,18 +16,13 @@ constexpr float SECOND_FORMANT_GAIN = 0.7f;
 
 } // namespace
 
-OnePole::OnePole(float cutoff) : coefficient(1.0f - std::exp(-TWO_PI * cutoff / SAMPLE_RATE)) {}
-
-float OnePole::Process(float x) {
-    state += coefficient * (x - state);
-    return state;
-}
-
 void Biquad::Tune(FilterType type, float cutoff, float q) {
     const float w0 = TWO_PI * std::clamp(cutoff, 20.0f, 0.45f * SAMPLE_RATE) / SAMPLE_RATE;
     const float cosW = std::cos(w0);
     const float alpha = std::sin(w0) / (2.0f * std::max(q, 0.1f));
-    float n0 = 1.0f, n1 = 0.0f, n2 = 0.0f;
+    float n0 = 1.0f;
+    float n1 = 0.0f;
+    float n2 = 0.0f;
     switch (type) {
     case FilterType::LowPass:
         n0 = n2 = (1.0f - cosW) / 2.0f;

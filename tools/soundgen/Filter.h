@@ -10,18 +10,6 @@ enum class FilterType {
     Vowel,    ///< two band-passes at the cutoff and 1.7 times it, like the first two formants of a voice
 };
 
-/// First-order low-pass: cheap smoothing of a control value or a gentle top cut.
-class OnePole {
-public:
-    explicit OnePole(float cutoff);
-
-    float Process(float x);
-
-private:
-    float coefficient;
-    float state = 0.0f;
-};
-
 /// Second-order section (transposed direct form II) with cookbook coefficients.
 class Biquad {
 public:

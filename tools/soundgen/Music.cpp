@@ -176,20 +176,21 @@ public:
             PlayHarmony(step);
             PlayMelody(step);
         }
-        WrapTail(mix, ToSamples(static_cast<float>(loopSteps) * stepSeconds));
+        WrapTail(mix, ToSamples(Seconds(loopSteps)));
         NormalizePeak(mix, CLIP_PEAK_DB);
         return std::move(mix);
     }
 
 private:
     void Place(const Patch& patch, int step, float gain) {
-        MixInto(mix, RenderPatch(patch, DeriveSeed(seed, noteCount++)),
-                ToSamples(static_cast<float>(step) * stepSeconds), gain);
+        MixInto(mix, RenderPatch(patch, DeriveSeed(seed, noteCount++)), ToSamples(Seconds(step)), gain);
     }
 
-    int ChordRoot(int step) const { return At(song.chords, step / STEPS_PER_BAR) - '1'; }
+    [[nodiscard]] float Seconds(int steps) const { return static_cast<float>(steps) * stepSeconds; }
 
-    float ChordTone(int step, int degreeAboveRoot, int octave) const {
+    [[nodiscard]] int ChordRoot(int step) const { return At(song.chords, step / STEPS_PER_BAR) - '1'; }
+
+    [[nodiscard]] float ChordTone(int step, int degreeAboveRoot, int octave) const {
         const int semitones = DegreeSemitones(*song.scale, ChordRoot(step) + degreeAboveRoot);
         return MidiToHz(song.tonic + 12 * octave + semitones);
     }
@@ -207,10 +208,9 @@ private:
         // The pad holds the bar's triad for the whole bar.
         if (step % STEPS_PER_BAR == 0)
             for (int tone : {0, 2, 4})
-                Place(instruments::Pad(ChordTone(step, tone, 1), STEPS_PER_BAR * stepSeconds), step,
-                      song.mix.pad);
+                Place(instruments::Pad(ChordTone(step, tone, 1), Seconds(STEPS_PER_BAR)), step, song.mix.pad);
         if (const auto note = NoteAt(song.bass, step, loopSteps))
-            Place(instruments::Bass(ChordTone(step, note->degree, -1), note->steps * stepSeconds), step,
+            Place(instruments::Bass(ChordTone(step, note->degree, -1), Seconds(note->steps)), step,
                   song.mix.bass);
         if (const auto note = NoteAt(song.arp, step, loopSteps))
             Place(instruments::Pluck(ChordTone(step, note->degree, 1)), step, song.mix.arp);
@@ -221,7 +221,7 @@ private:
         if (!note)
             return;
         const float frequency = MidiToHz(song.tonic + 24 + DegreeSemitones(*song.scale, note->degree));
-        const float seconds = note->steps * stepSeconds;
+        const float seconds = Seconds(note->steps);
         Place(song.lead == Lead::Bell ? instruments::BellLead(frequency, seconds)
                                       : instruments::SquareLead(frequency, seconds),
               step, song.mix.lead);

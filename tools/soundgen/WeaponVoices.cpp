@@ -123,11 +123,12 @@ Patch Ricochet(const Variation& v) {
 }
 
 Patch FuseHiss(const Variation& v) {
-    // Longer than the four seconds a bomb burns; the blast stops it.
+    // Longer than the four seconds a bomb burns; the blast stops it. Sparks over a thin, sputtering hiss.
     const float burn = 4.3f * v.length;
-    Layer hiss = NoiseBurst(FilterType::BandPass, 5200.0f * v.tone, {0.05f, burn, 0.25f}, 0.5f);
+    Layer hiss = NoiseBurst(FilterType::BandPass, 6000.0f * v.tone, {0.05f, burn, 0.25f}, 0.3f);
+    hiss.resonance = 2.0f;
     hiss.tremoloRate = 7.0f;
-    hiss.tremoloDepth = 0.35f;
+    hiss.tremoloDepth = 0.6f;
     Layer sizzle = NoiseBurst(FilterType::LowPass, 900.0f * v.tone, {0.05f, burn, 0.25f}, 0.15f);
     sizzle.tremoloRate = 11.3f;
     sizzle.tremoloDepth = 0.5f;
