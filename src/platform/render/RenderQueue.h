@@ -38,6 +38,11 @@ class RenderQueue {
 public:
     void Clear() { items.clear(); }
     void Add(const DrawItem& item) { items.push_back(item); }
+    /// Drops the items added after the first `count` (per-camera items such as billboards).
+    void Truncate(std::size_t count) {
+        if (count < items.size())
+            items.resize(count);
+    }
     [[nodiscard]] std::size_t Size() const { return items.size(); }
 
     /// Culls against `view` and `cullingMask` and fills Batches() and Instances().

@@ -1,3 +1,5 @@
+#include "RecordingDevice.h"
+
 #include "platform/core/MathUtil.h"
 #include "platform/render/NullDevice.h"
 #include "platform/render/Renderer.h"
@@ -10,39 +12,7 @@
 namespace wb::render {
 namespace {
 
-/// Records what reaches the device, so tests see the draws a GL device would make.
-class RecordingDevice final : public IRenderDevice {
-public:
-    struct Draw {
-        MeshId mesh;
-        Shading shading;
-        Blend blend;
-        std::uint32_t first, count;
-    };
-    std::vector<Draw> draws;
-    std::vector<InstanceData> uploaded;
-    int quadDraws = 0;
-    std::vector<std::vector<Vertex2D>> quadRuns;
-
-    MeshId CreateMesh(const MeshData&) override { return ++lastMesh; }
-    TextureId CreateTexture(int, int, TextureFormat, const std::uint8_t*) override { return ++lastTexture; }
-    void UpdateTexture(TextureId, const PixelRect&, const std::uint8_t*) override {}
-    void DestroyTexture(TextureId) override {}
-    void BeginFrame(int, int) override {}
-    void BeginView(const PixelRect&, const ViewClear&, const glm::mat4&, const glm::vec3&, const SceneLighting&) override {}
-    void UploadInstances(std::span<const InstanceData> i) override { uploaded.assign(i.begin(), i.end()); }
-    void DrawInstances(MeshId m, Shading s, Blend b, std::uint32_t first, std::uint32_t count) override {
-        draws.push_back({m, s, b, first, count});
-    }
-    void DrawQuads2D(std::span<const Vertex2D> c, TextureId, const PixelRect*) override {
-        quadRuns.emplace_back(c.begin(), c.end());
-    }
-    bool ReadPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
-
-private:
-    MeshId lastMesh = 0;
-    TextureId lastTexture = 0;
-};
+using test::RecordingDevice;
 
 class RenderQueueFixture : public testing::Test {
 protected:

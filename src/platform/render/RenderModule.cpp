@@ -1,0 +1,183 @@
+#include "platform/render/RenderModule.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/MathUtil.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ColorConvert.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wb {
+
+namespace {
+constexpr float SHADOW_LIFT = 0.02f;      // above the ground, below anything standing on it
+constexpr float SHADOW_SPREAD = 1.25f;    // a shadow a little wider than the body reads better
+constexpr float DEFAULT_SHADOW_OPACITY = 0.38f;
+
+float MaxAxisScale(const glm::mat4& m) {
+    const float s = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                              glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
+    return std::sqrt(s);
+}
+} // namespace
+
+RenderModule::RenderModule(Engine& e) : engine(e) {
+    hooks[0] = engine.AddHook(Phase::Render, RENDER_ORDER_PARTICLES, [this] { StepParticles(engine.Clock().deltaTime); });
+    hooks[1] = engine.AddHook(Phase::Render, RENDER_ORDER_WORLD, [this] { DrawWorld(); });
+    hooks[2] = engine.AddHook(Phase::Render, RENDER_ORDER_FLUSH, [this] { Flush(); });
+}
+
+RenderModule::~RenderModule() {
+    for (int id : hooks)
+        engine.RemoveHook(id);
+}
+
+void RenderModule::SetRenderer(render::Renderer* r) {
+    renderer = r;
+    ++rendererGeneration; // mesh ids belong to one renderer
+    frameStarted = false;
+}
+
+void RenderModule::SetScreenSize(int width, int height) {
+    screenWidth = std::max(width, 1);
+    screenHeight = std::max(height, 1);
+}
+
+void RenderModule::StepParticles(float dt) {
+    particles.Update(dt);
+    for (ParticleEffect* effect : effects.Items())
+        effect->Tick(dt);
+}
+
+render::SceneLighting RenderModule::CurrentLighting() const {
+    render::SceneLighting l = defaults;
+    if (!settings.Items().empty()) {
+        const RenderSettings& s = *settings.Items().front();
+        l.ambientSky = render::Rgb(s.ambientSky);
+        l.ambientGround = render::Rgb(s.ambientGround);
+        l.fogColor = render::Rgb(s.fogColor);
+        l.fogStart = s.fogStart;
+        l.fogEnd = s.fogEnd;
+    }
+    if (!lights.Items().empty()) {
+        const Light& light = *lights.Items().front();
+        l.lightDirection = light.GetTransform().Forward();
+        l.lightColor = render::Rgb(light.color) * light.intensity;
+    }
+    return l;
+}
+
+void RenderModule::CollectRenderers() {
+    queue.Clear();
+    const float opacity = settings.Items().empty() ? DEFAULT_SHADOW_OPACITY : settings.Items().front()->shadowOpacity;
+    const render::MeshId disc = renderer->FindMesh("Disc");
+    for (MeshRenderer* r : renderers.Items()) {
+        if (r->resolvedGeneration != rendererGeneration || r->resolvedName != r->mesh) {
+            r->meshId = renderer->FindMesh(r->mesh);
+            r->resolvedName = r->mesh;
+            r->resolvedGeneration = rendererGeneration;
+            if (r->meshId == render::NO_MESH)
+                log::Warning("MeshRenderer on {0}: there is no mesh named {1}", r->Owner().Name(), r->mesh);
+        }
+        if (r->meshId == render::NO_MESH)
+            continue;
+        const render::MeshInfo& info = renderer->Info(r->meshId);
+        render::DrawItem item;
+        item.model = r->GetTransform().LocalToWorldMatrix();
+        item.centre = glm::vec3(item.model[3]);
+        item.radius = info.radius * MaxAxisScale(item.model);
+        item.color = render::ToRender(r->color);
+        item.mesh = r->meshId;
+        item.shading = r->shading;
+        item.blend = r->blend == render::Blend::Opaque && r->color.a < 0.999f ? render::Blend::Alpha : r->blend;
+        item.layerBit = 1u << (static_cast<unsigned>(r->layer) & 31u);
+        queue.Add(item);
+
+        if (r->castShadow && opacity > 0.0f) {
+            const float across = std::sqrt(std::max(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])),
+                                                    glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2]))));
+            const float diameter = r->shadowSize > 0.0f ? r->shadowSize : 2.0f * info.footprint * across * SHADOW_SPREAD;
+            render::DrawItem shadow;
+            shadow.model = glm::translate(glm::mat4(1.0f), {item.centre.x, shadowHeight + SHADOW_LIFT, item.centre.z});
+            shadow.model = glm::scale(shadow.model, {diameter, 1.0f, diameter});
+            shadow.centre = glm::vec3(shadow.model[3]);
+            shadow.radius = diameter * 0.5f;
+            shadow.color = {0.0f, 0.0f, 0.0f, opacity};
+            shadow.mesh = disc;
+            shadow.shading = render::Shading::SoftDisc;
+            shadow.blend = render::Blend::Alpha;
+            shadow.layerBit = item.layerBit;
+            queue.Add(shadow);
+        }
+    }
+}
+
+void RenderModule::AddParticles(const Camera& camera) {
+    if (particles.Count() == 0)
+        return;
+    const render::MeshId quad = renderer->FindMesh("Quad");
+    const glm::quat rot = camera.GetTransform().Rotation();
+    const glm::vec3 right = rot * math::RIGHT;
+    const glm::vec3 up = rot * math::UP;
+    const glm::vec3 forward = rot * math::FORWARD;
+    for (const render::Particle& p : particles.Particles()) {
+        const float s = p.Size();
+        render::DrawItem item;
+        item.model = glm::mat4(glm::vec4(right * s, 0.0f), glm::vec4(up * s, 0.0f), glm::vec4(forward, 0.0f),
+                               glm::vec4(p.position, 1.0f));
+        item.centre = p.position;
+        item.radius = s;
+        item.color = p.CurrentColor();
+        item.mesh = quad;
+        item.shading = render::Shading::SoftDisc;
+        item.blend = p.additive ? render::Blend::Additive : render::Blend::Alpha;
+        queue.Add(item);
+    }
+}
+
+void RenderModule::DrawWorld() {
+    if (!renderer)
+        return;
+    renderer->BeginFrame(screenWidth, screenHeight);
+    frameStarted = true;
+    CollectRenderers();
+    const std::size_t worldItems = queue.Size();
+    const render::SceneLighting lighting = CurrentLighting();
+
+    cameraOrder = cameras.Items();
+    std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    if (cameraOrder.empty()) {
+        // Nothing looks at the world: show the sky rather than whatever the surface held.
+        render::RenderQueue nothing;
+        renderer->DrawView(render::CameraView({}, {1, 0, 0, 0}, {}, {0, 0, screenWidth, screenHeight}), {}, lighting,
+                           nothing);
+        return;
+    }
+    for (Camera* camera : cameraOrder) {
+        queue.Truncate(worldItems);
+        AddParticles(*camera);
+        render::ViewClear clear;
+        clear.color = camera->GetClearMode() == ClearMode::SolidColor;
+        clear.depth = camera->GetClearMode() != ClearMode::Nothing;
+        clear.background = render::ToRender(camera->BackgroundColor());
+        renderer->DrawView(camera->View(), clear, lighting, queue, camera->CullingMask());
+    }
+}
+
+void RenderModule::Flush() {
+    if (!renderer || !frameStarted)
+        return;
+    renderer->EndFrame();
+    stats = renderer->Stats();
+    frameStarted = false;
+}
+
+} // namespace wb

@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/render/ParticlePool.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Roster.h"
+#include "platform/scene/Engine.h"
+
+namespace wb {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleEffect;
+class RenderSettings;
+namespace render {
+class Renderer;
+}
+
+/// Orders of the render module's hooks in Phase::Render. The interface draws its 2D layer between
+/// the world and the flush (RENDER_ORDER_UI is a good spot).
+inline constexpr int RENDER_ORDER_PARTICLES = -100; ///< effects emit and particles move
+inline constexpr int RENDER_ORDER_WORLD = 0;        ///< every camera draws, lowest depth first
+inline constexpr int RENDER_ORDER_UI = 500;
+inline constexpr int RENDER_ORDER_FLUSH = 1000; ///< the 2D layer is sent to the device
+
+/// The engine's step 6: each frame, collects the live renderers, lights and cameras and draws them
+/// through the renderer it was given. Without one (headless) it draws nothing, yet particle effects
+/// still run so that "is playing" tells the truth.
+class RenderModule final : public EngineModule {
+public:
+    explicit RenderModule(Engine& engine);
+    ~RenderModule() override;
+    RenderModule(const RenderModule&) = delete;
+    RenderModule& operator=(const RenderModule&) = delete;
+
+    /// Draws through `renderer` from the next frame on (not owned; null stops drawing).
+    void SetRenderer(render::Renderer* renderer);
+    [[nodiscard]] render::Renderer* GetRenderer() const { return renderer; }
+
+    /// Size of the drawable surface in pixels; cameras measure screen points in it. 1280 x 720 until set.
+    void SetScreenSize(int width, int height);
+    [[nodiscard]] int ScreenWidth() const { return screenWidth; }
+    [[nodiscard]] int ScreenHeight() const { return screenHeight; }
+
+    /// Light, ambient and fog used when no Light or RenderSettings component says otherwise.
+    [[nodiscard]] render::SceneLighting& DefaultLighting() { return defaults; }
+    /// Ground height under blob shadows.
+    void SetShadowHeight(float y) { shadowHeight = y; }
+
+    [[nodiscard]] render::ParticlePool& Particles() { return particles; }
+    /// Figures of the last frame drawn.
+    [[nodiscard]] const render::FrameStats& Stats() const { return stats; }
+
+    /// Draws the world of every camera now (the hook at RENDER_ORDER_WORLD calls it).
+    void DrawWorld();
+    /// Moves every effect and particle by the frame time (the hook at RENDER_ORDER_PARTICLES calls it).
+    void StepParticles(float dt);
+
+    [[nodiscard]] const std::vector<MeshRenderer*>& Renderers() const { return renderers.Items(); }
+    [[nodiscard]] const std::vector<Camera*>& Cameras() const { return cameras.Items(); }
+
+private:
+    friend class MeshRenderer;
+    friend class Camera;
+    friend class Light;
+    friend class ParticleEffect;
+    friend class RenderSettings;
+
+    void CollectRenderers();
+    void AddParticles(const Camera& camera);
+    render::SceneLighting CurrentLighting() const;
+    void Flush();
+
+    Engine& engine;
+    render::Renderer* renderer = nullptr;
+    int rendererGeneration = 0;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    float shadowHeight = 0.0f;
+    render::SceneLighting defaults;
+    render::ParticlePool particles;
+    render::RenderQueue queue;
+    render::FrameStats stats;
+    render::Roster<MeshRenderer> renderers;
+    render::Roster<Camera> cameras;
+    render::Roster<Light> lights;
+    render::Roster<ParticleEffect> effects;
+    render::Roster<RenderSettings> settings;
+    std::vector<Camera*> cameraOrder;
+    bool frameStarted = false;
+    int hooks[3] = {0, 0, 0};
+};
+
+} // namespace wb

@@ -1,0 +1,76 @@
+#include "platform/render/RenderRegistration.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace wb {
+
+void RegisterRenderTypes() {
+    using render::Blend;
+    using render::Shading;
+    TypeRegistry& r = TypeRegistry::Global();
+    r.Enum<Shading>("Shading", {{"Lit", Shading::Lit},
+                                {"Ground", Shading::Ground},
+                                {"Unlit", Shading::Unlit},
+                                {"SoftDisc", Shading::SoftDisc}});
+    r.Enum<Blend>("Blend", {{"Opaque", Blend::Opaque}, {"Alpha", Blend::Alpha}, {"Additive", Blend::Additive}});
+    r.Enum<ClearMode>("ClearMode", {{"SolidColor", ClearMode::SolidColor},
+                                    {"DepthOnly", ClearMode::DepthOnly},
+                                    {"Nothing", ClearMode::Nothing}});
+
+    r.Component<MeshRenderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("color", &MeshRenderer::color)
+        .Field("shading", &MeshRenderer::shading)
+        .Field("blend", &MeshRenderer::blend)
+        .Field("castShadow", &MeshRenderer::castShadow)
+        .Field("shadowSize", &MeshRenderer::shadowSize)
+        .Field("layer", &MeshRenderer::layer);
+
+    r.Component<Camera>("Camera")
+        .Field("orthographic", &Camera::orthographic)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClip", &Camera::nearClip)
+        .Field("farClip", &Camera::farClip)
+        .Field("clearMode", &Camera::clearMode)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("viewportRect", &Camera::viewportRect);
+
+    r.Component<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity);
+
+    r.Component<RenderSettings>("RenderSettings")
+        .Field("ambientSky", &RenderSettings::ambientSky)
+        .Field("ambientGround", &RenderSettings::ambientGround)
+        .Field("fogColor", &RenderSettings::fogColor)
+        .Field("fogStart", &RenderSettings::fogStart)
+        .Field("fogEnd", &RenderSettings::fogEnd)
+        .Field("shadowOpacity", &RenderSettings::shadowOpacity);
+
+    r.Component<ParticleEffect>("ParticleEffect")
+        .Field("playOnAwake", &ParticleEffect::playOnAwake)
+        .Field("looping", &ParticleEffect::looping)
+        .Field("duration", &ParticleEffect::duration)
+        .Field("rate", &ParticleEffect::rate)
+        .Field("burstCount", &ParticleEffect::burstCount)
+        .Field("lifetime", &ParticleEffect::lifetime)
+        .Field("speed", &ParticleEffect::speed)
+        .Field("size", &ParticleEffect::size)
+        .Field("colorStart", &ParticleEffect::colorStart)
+        .Field("colorEnd", &ParticleEffect::colorEnd)
+        .Field("gravity", &ParticleEffect::gravity)
+        .Field("drag", &ParticleEffect::drag)
+        .Field("spread", &ParticleEffect::spread)
+        .Field("shapeRadius", &ParticleEffect::shapeRadius)
+        .Field("additive", &ParticleEffect::additive)
+        .Field("scale", &ParticleEffect::scale)
+        .Operation("Play", &ParticleEffect::Play)
+        .Operation("Stop", &ParticleEffect::Stop)
+        .Operation("Clear", &ParticleEffect::Clear);
+}
+
+} // namespace wb

@@ -1,0 +1,174 @@
+#include "RenderSceneFixture.h"
+
+#include <glm/gtc/epsilon.hpp>
+
+namespace wb {
+namespace {
+
+using test::RenderSceneFixture;
+
+bool Near(const glm::vec4& a, const glm::vec4& b) { return glm::all(glm::epsilonEqual(a, b, 1e-5f)); }
+
+class RenderModuleTest : public RenderSceneFixture {};
+
+TEST_F(RenderModuleTest, AMarkerColourSetByCodeIsDrawnFromTheNextFrameOn) {
+    TopDownCamera();
+    GameObject& marker = engine.CreateObject("Marker");
+    auto& r = marker.AddComponent<MeshRenderer>("Disc", Color{0.2f, 0.8f, 1.0f, 1.0f});
+    Step();
+    ASSERT_EQ(device->InstancesOf(Mesh("Disc")).size(), 1u);
+    EXPECT_TRUE(Near(device->InstancesOf(Mesh("Disc"))[0].color, {0.2f, 0.8f, 1.0f, 1.0f}));
+
+    const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    r.SetColor(red);
+    EXPECT_EQ(r.GetColor(), red);
+    Step();
+    EXPECT_TRUE(Near(device->InstancesOf(Mesh("Disc"))[0].color, {1.0f, 0.0f, 0.0f, 1.0f}));
+
+    // Hidden objects are not drawn; shown again they are.
+    marker.SetActive(false);
+    Step();
+    EXPECT_TRUE(device->InstancesOf(Mesh("Disc")).empty());
+    marker.SetActive(true);
+    Step();
+    EXPECT_EQ(device->InstancesOf(Mesh("Disc")).size(), 1u);
+}
+
+TEST_F(RenderModuleTest, TwoThousandCharactersAndFiveHundredParticlesCostAHandfulOfDrawCalls) {
+    TopDownCamera(40.0f);
+    for (int i = 0; i < 2000; ++i)
+        Figure({static_cast<float>(i % 50) - 25.0f, 0.0f, static_cast<float>(i / 50) - 20.0f});
+    ParticleEffect& sparks = Effect({0, 1, 0});
+    sparks.burstCount = 500;
+    sparks.lifetime = {5.0f, 5.0f};
+    Step();
+    // capsules, spheres, shadow discs, particle quads
+    EXPECT_EQ(Module().Stats().drawCalls, 4);
+    EXPECT_EQ(Module().Stats().instances, 2000 * 3 + 500);
+    EXPECT_EQ(device->InstancesOf(Mesh("Quad")).size(), 500u);
+}
+
+TEST_F(RenderModuleTest, ABlobShadowLiesOnTheGroundUnderItsCaster) {
+    TopDownCamera();
+    GameObject& f = Figure({3.0f, 0.0f, -2.0f});
+    f.GetTransform().SetPosition({3.0f, 4.0f, -2.0f}); // jumping: the shadow stays on the ground
+    Step();
+    const auto shadows = device->InstancesOf(Mesh("Disc"));
+    ASSERT_EQ(shadows.size(), 1u);
+    const glm::vec3 at(shadows[0].model[3]);
+    EXPECT_NEAR(at.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(at.z, -2.0f, 1e-5f);
+    EXPECT_NEAR(at.y, 0.02f, 1e-5f);
+    EXPECT_GT(shadows[0].model[0].x, 1.0f) << "wider than the capsule's diameter of 1";
+    EXPECT_LT(shadows[0].color.a, 1.0f);
+    EXPECT_EQ(shadows[0].color.r, 0.0f);
+}
+
+TEST_F(RenderModuleTest, TheLightsColourAndDirectionReachTheShadingAndFollowChanges) {
+    TopDownCamera();
+    GameObject& o = engine.CreateObject("Sun");
+    o.GetTransform().SetRotation(math::Euler(90.0f, 0.0f, 0.0f)); // shining straight down
+    Light& light = o.AddComponent<Light>();
+    light.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    light.SetIntensity(0.5f);
+    Step();
+    ASSERT_EQ(device->views.size(), 1u);
+    EXPECT_NEAR(device->views[0].lighting.lightColor.r, 0.5f, 1e-6f);
+    EXPECT_NEAR(device->views[0].lighting.lightDirection.y, -1.0f, 1e-5f);
+
+    // The boss siren turns it red, then back.
+    const Color before = light.GetColor();
+    light.SetColor({0.8f, 0.0f, 0.0f, 1.0f});
+    device->Reset();
+    Step();
+    EXPECT_NEAR(device->views[0].lighting.lightColor.r, 0.4f, 1e-6f);
+    EXPECT_EQ(device->views[0].lighting.lightColor.g, 0.0f);
+    light.SetColor(before);
+    device->Reset();
+    Step();
+    EXPECT_NEAR(device->views[0].lighting.lightColor.g, 0.5f, 1e-6f);
+}
+
+TEST_F(RenderModuleTest, CamerasDrawInDepthOrderEachWithItsClearModeAndLayers) {
+    Camera& ui = TopDownCamera();
+    ui.SetDepth(1.0f);
+    ui.SetClearMode(ClearMode::Nothing);
+    ui.SetCullingMask(1u << 5);
+    Camera& world = TopDownCamera();
+    world.SetBackgroundColor({0.1f, 0.2f, 0.9f, 1.0f});
+    engine.CreateObject("Box").AddComponent<MeshRenderer>("Box");
+    GameObject& badge = engine.CreateObject("Badge");
+    badge.AddComponent<MeshRenderer>("Quad").SetLayer(5);
+
+    Step();
+    ASSERT_EQ(device->views.size(), 2u);
+    EXPECT_TRUE(device->views[0].clear.color);
+    EXPECT_TRUE(Near(device->views[0].clear.background, {0.1f, 0.2f, 0.9f, 1.0f}));
+    EXPECT_FALSE(device->views[1].clear.color);
+    EXPECT_FALSE(device->views[1].clear.depth);
+    // The last view is the interface camera's: only the quad on layer 5.
+    ASSERT_EQ(device->draws.size(), 1u);
+    EXPECT_EQ(device->draws[0].mesh, Mesh("Quad"));
+
+    ui.SetClearMode(ClearMode::SolidColor);
+    device->Reset();
+    Step();
+    EXPECT_TRUE(device->views[1].clear.color);
+}
+
+TEST_F(RenderModuleTest, CameraConvertsWorldAndScreenPointsOnTheCurrentScreen) {
+    Camera& c = TopDownCamera(10.0f);
+    const glm::vec3 origin = c.WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(origin.x, 400.0f, 1e-3f);
+    EXPECT_NEAR(origin.y, 300.0f, 1e-3f);
+    EXPECT_NEAR(origin.z, 30.0f, 1e-4f);
+    EXPECT_NEAR(c.WorldToScreenPoint({0, 0, 10}).y, 600.0f, 1e-3f) << "orthographic size is half the height";
+
+    Module().SetScreenSize(1000, 500);
+    EXPECT_NEAR(c.WorldToScreenPoint({0, 0, 0}).x, 500.0f, 1e-3f);
+    const glm::vec3 p{3.5f, 0.0f, -4.0f};
+    const glm::vec3 back = c.ScreenToWorldPoint(c.WorldToScreenPoint(p));
+    EXPECT_NEAR(back.x, p.x, 1e-3f);
+    EXPECT_NEAR(back.z, p.z, 1e-3f);
+    glm::vec3 hit;
+    ASSERT_TRUE(c.ScreenToGround({500.0f, 250.0f}, 0.0f, hit));
+    EXPECT_NEAR(glm::length(hit), 0.0f, 1e-3f);
+}
+
+TEST_F(RenderModuleTest, MainCameraIsTheTaggedOneElseTheLowestDepth) {
+    EXPECT_EQ(Camera::Main(engine), nullptr);
+    Camera& a = TopDownCamera();
+    a.SetDepth(2.0f);
+    Camera& b = TopDownCamera();
+    b.SetDepth(-1.0f);
+    EXPECT_EQ(Camera::Main(engine), &b);
+    a.Owner().SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(engine), &a);
+    a.Owner().SetActive(false);
+    EXPECT_EQ(Camera::Main(engine), &b);
+}
+
+TEST_F(RenderModuleTest, AnUnknownMeshIsReportedOnceAndDrawsNothing) {
+    TopDownCamera();
+    engine.CreateObject("Odd").AddComponent<MeshRenderer>("Teapot");
+    test::LogRecorder log;
+    Step(3);
+    EXPECT_EQ(log.Count(log::Level::Warning, "MeshRenderer on Odd: there is no mesh named Teapot"), 1);
+    EXPECT_EQ(Module().Stats().drawCalls, 0);
+}
+
+TEST(RenderModuleHeadless, WithoutARendererNothingIsDrawnAndEffectsStillRunOut) {
+    Engine engine{3};
+    GameObject& o = engine.CreateObject("Flash");
+    auto& flash = o.AddComponent<ParticleEffect>();
+    flash.lifetime = {0.1f, 0.1f};
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(flash.IsPlaying());
+    for (int i = 0; i < 70; ++i)
+        engine.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(flash.IsPlaying());
+    EXPECT_EQ(engine.Module<RenderModule>().Stats().drawCalls, 0);
+}
+
+} // namespace
+} // namespace wb
