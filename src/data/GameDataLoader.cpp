@@ -136,14 +136,21 @@ LevelUpProfile ReadLevelUpProfile(const std::string& text, const std::string& fi
     return LevelUpProfile(ReadTable<LevelUpData>(text, file, "levelUps", problems, sourceIndex, ReadLevelUp));
 }
 
-GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir) {
+GameDataPaths GameDataPaths::In(const std::filesystem::path& dataDir) {
+    return {dataDir / GameDataFiles::LEVELS, dataDir / GameDataFiles::GUNS, dataDir / GameDataFiles::ENEMIES,
+            dataDir / GameDataFiles::WAVES, dataDir / GameDataFiles::LEVEL_UPS};
+}
+
+GameDataLoadResult LoadGameData(const GameDataPaths& files) {
     GameDataLoadResult result;
     auto data = std::make_shared<GameDataProfiles>();
-    const auto load = [&](const char* name, GameDataSources::Table& source, auto read) {
-        const std::filesystem::path file = dataDir / name;
+    const auto load = [&](const std::filesystem::path& file, GameDataSources::Table& source, auto read) {
         source.file = file.generic_string();
-        const auto text = ReadText(file);
         using Profile = decltype(read(std::string(), source.file, result.problems, &source.index));
+        if (file.empty()) {
+            return Profile();
+        }
+        const auto text = ReadText(file);
         if (!text) {
             result.problems.push_back({source.file, "", "cannot read the file"});
             return Profile();
@@ -151,11 +158,15 @@ GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir) {
         return read(*text, source.file, result.problems, &source.index);
     };
     auto& s = result.sources;
-    data->levelsProfile = load(GameDataFiles::LEVELS, s.levels, ReadLevelsProfile);
-    data->gunsProfile = load(GameDataFiles::GUNS, s.guns, ReadGunsProfile);
-    data->enemiesProfile = load(GameDataFiles::ENEMIES, s.enemies, ReadEnemiesProfile);
-    data->enemyWavesProfile = load(GameDataFiles::WAVES, s.enemyWaves, ReadGameBalanceProfile);
-    data->levelUpProfile = load(GameDataFiles::LEVEL_UPS, s.levelUps, ReadLevelUpProfile);
+    data->levelsProfile = load(files.levels, s.levels, ReadLevelsProfile);
+    data->gunsProfile = load(files.guns, s.guns, ReadGunsProfile);
+    data->enemiesProfile = load(files.enemies, s.enemies, ReadEnemiesProfile);
+    data->enemyWavesProfile = load(files.enemyWaves, s.enemyWaves, ReadGameBalanceProfile);
+    data->levelUpProfile = load(files.levelUps, s.levelUps, ReadLevelUpProfile);
     result.data = std::move(data);
     return result;
+}
+
+GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir) {
+    return LoadGameData(GameDataPaths::In(dataDir));
 }

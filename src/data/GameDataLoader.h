@@ -49,5 +49,16 @@ struct GameDataLoadResult {
     GameDataSources sources;
 };
 
-/// Reads the five profiles from `dataDir`. Files are named in problems as `dataDir` / file name.
+/// The five profile files.
+struct GameDataPaths {
+    std::filesystem::path levels, guns, enemies, enemyWaves, levelUps;
+
+    /// The files of GameDataFiles in `dataDir`.
+    static GameDataPaths In(const std::filesystem::path& dataDir);
+};
+
+/// Reads the five profiles. Files are named in problems by their paths as given; an empty path gives an
+/// empty profile without a problem (the caller has said why it has no file).
+GameDataLoadResult LoadGameData(const GameDataPaths& files);
+/// Reads the five profiles from `dataDir`.
 GameDataLoadResult LoadGameData(const std::filesystem::path& dataDir);

@@ -1,0 +1,42 @@
+#include "data/PlayerData.h"
+
+#include "data/Constants.h"
+#include "data/GameDataLookup.h"
+#include "flow/ContextRoot.h"
+
+float PlayerData::GetAbilityValue(Ability ability) const {
+    const auto it = abilities.find(ability);
+    return it == abilities.end() ? 0.0f : it->second;
+}
+
+int PlayerData::GetAbilityLevel(Ability ability) const {
+    const auto it = abilityLevels.find(ability);
+    return it == abilityLevels.end() ? 1 : it->second;
+}
+
+const PlayerGunInfo* PlayerData::GetGunData(GunType gunType) const {
+    const auto it = dictGuns.find(gunType);
+    return it == dictGuns.end() ? nullptr : it->second.get();
+}
+
+void PlayerData::Setup() {
+    level.SetValue(1);
+    life.SetValue(Constants::PLAYER_MAX_LIFE_VALUE);
+    upgradeStage.SetValue(0);
+    curEnemiesWave.SetValue(0);
+    killedEnemies.SetValue(0);
+
+    abilityLevels[Ability::Speed] = 0;
+    abilities[Ability::Speed] = 1.0f;
+    abilityLevels[Ability::Armor] = 0;
+    abilities[Ability::Armor] = 0.0f;
+    abilityLevels[Ability::RestoreLife] = 0;
+    abilities[Ability::RestoreLife] = 0.0f;
+
+    const GunData* pistol = gameData ? FindGunData(*gameData.Get(), GunType::Pistol) : nullptr;
+    dictGuns[GunType::Pistol] = pistol != nullptr ? std::make_unique<PlayerGunInfo>(*pistol) : nullptr;
+}
+
+void PlayerData::Start() {
+    MonoInjectionExtension::Inject(*this);
+}
