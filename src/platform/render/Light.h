@@ -38,7 +38,7 @@ public:
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
     /// Darkness of blob shadows in [0, 1].
-    float shadowOpacity = 0.38f;
+    float shadowOpacity = 0.45f;
 
 protected:
     void OnEnabled() override;

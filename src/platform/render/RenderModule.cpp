@@ -18,8 +18,8 @@ namespace wb {
 
 namespace {
 constexpr float SHADOW_LIFT = 0.02f;      // above the ground, below anything standing on it
-constexpr float SHADOW_SPREAD = 1.25f;    // a shadow a little wider than the body reads better
-constexpr float DEFAULT_SHADOW_OPACITY = 0.38f;
+constexpr float SHADOW_SPREAD = 1.7f;     // wider than the body, so it shows around it from above at a slant
+constexpr float DEFAULT_SHADOW_OPACITY = 0.45f;
 
 float MaxAxisScale(const glm::mat4& m) {
     const float s = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),

@@ -80,7 +80,7 @@ void main() {
         color.rgb = Shade(color.rgb * Tiles(vWorld.xz), normalize(vNormal));
     } else if (uShading == 3) {
         float r = length(vUv - 0.5) * 2.0;
-        color.a *= 1.0 - smoothstep(0.25, 1.0, r);
+        color.a *= 1.0 - smoothstep(0.4, 1.0, r);
         if (color.a < 0.004)
             discard;
     }
