@@ -17,8 +17,9 @@ struct Collision {
 
 /// Contact notices for the components of an object that carries a collider. A component opts in by
 /// deriving from this next to `Component`. Notices arrive after the physics step, once per collider
-/// pair until the pair separates; a collider removed or destroyed receives none afterwards, and
-/// neither does anyone about it.
+/// pair until the pair separates. A collider removed or destroyed receives none afterwards, and no
+/// object is told about it any more; the listeners of one object hear a notice together, so one of
+/// them destroying the other object does not hide it from the rest (`other.IsAlive()` tells).
 class IContactListener {
 public:
     virtual ~IContactListener() = default;

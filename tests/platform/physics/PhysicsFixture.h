@@ -13,26 +13,31 @@
 
 namespace wb::test {
 
-/// Writes every contact notice its object receives as "enter Other", "exit Other" or "hit Other",
-/// and runs an optional reaction inside the notice.
+/// Writes every contact notice its object receives as "enter Other", "exit Other" or "hit Other/Tag",
+/// also to `journal` as "Self: line" when set (it outlives the log), and runs an optional reaction.
 class ContactLog : public Component, public IContactListener {
 public:
     std::vector<std::string> lines;
+    std::vector<std::string>* journal = nullptr;
     std::function<void(Collider&)> onEnter;
-    std::function<void(const Collision&)> onHit;
     std::vector<Collision> hits;
 
     void OnTriggerEnter(Collider& other) override {
-        lines.push_back("enter " + other.Owner().Name());
+        Write("enter " + other.Owner().Name());
         if (onEnter)
             onEnter(other);
     }
-    void OnTriggerExit(Collider& other) override { lines.push_back("exit " + other.Owner().Name()); }
+    void OnTriggerExit(Collider& other) override { Write("exit " + other.Owner().Name()); }
     void OnCollisionEnter(const Collision& c) override {
-        lines.push_back("hit " + c.collider.Owner().Name() + "/" + c.collider.Owner().Tag());
+        Write("hit " + c.collider.Owner().Name() + "/" + c.collider.Owner().Tag());
         hits.push_back(c);
-        if (onHit)
-            onHit(c);
+    }
+
+private:
+    void Write(const std::string& line) {
+        lines.push_back(line);
+        if (journal)
+            journal->push_back(Owner().Name() + ": " + line);
     }
 };
 

@@ -121,19 +121,21 @@ void ContactTracker::Tell(const Notice& notice, bool toA) {
     const std::uint32_t other = toA ? notice.b : notice.a;
     const std::uint32_t selfGeneration = toA ? notice.generationA : notice.generationB;
     const std::uint32_t otherGeneration = toA ? notice.generationB : notice.generationA;
-    if (!Current(self, selfGeneration))
+    if (!Current(self, selfGeneration) || !Current(other, otherGeneration))
         return;
     const GameObject& object = simulation.ColliderAt(self).component->Owner();
-    // Index loop and checks before each call: a listener may add components or remove either collider.
+    // The listeners of one object hear a notice together: one of them destroying the other object
+    // does not hide it from the rest (the other collider's memory lasts until the end of the frame).
+    Collider& otherCollider = *simulation.ColliderAt(other).component;
+    // Index loop: a listener may add components to its object.
     const auto& components = object.Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (!Current(self, selfGeneration) || !Current(other, otherGeneration))
+        if (!Current(self, selfGeneration))
             return;
         Component* component = components[i].get();
         auto* listener = dynamic_cast<IContactListener*>(component);
         if (!listener || !component->IsAlive() || !component->IsActiveAndEnabled())
             continue;
-        Collider& otherCollider = *simulation.ColliderAt(other).component;
         switch (notice.kind) {
         case Kind::TriggerEnter:
             listener->OnTriggerEnter(otherCollider);
