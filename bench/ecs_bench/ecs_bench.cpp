@@ -202,8 +202,7 @@ void BM_RawIterate2(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-#define WB_ECS_BENCH(name)                                                                                   \
-    BENCHMARK(name)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)
+#define WB_ECS_BENCH(name) BENCHMARK(name)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)
 
 WB_ECS_BENCH(BM_EcsCreate2);
 WB_ECS_BENCH(BM_EcsDestroy);

@@ -21,19 +21,13 @@ void EcsEntity::Destroy() const {
         world->DestroyEntity(id);
 }
 
-EcsEntity EcsWorld::NewEntity() {
+EcsEntity EcsWorld::NewEntitySlot() {
     assert(!destroyed && "NewEntity on a destroyed world");
     if (destroyed)
         return {};
-    int id;
-    if (!freeIds.empty()) {
-        id = freeIds.back();
-        freeIds.pop_back();
-    } else {
-        id = static_cast<int>(gens.size());
-        gens.push_back(0);
-        masks.resize(gens.size() * maskWords, 0);
-    }
+    const int id = static_cast<int>(gens.size());
+    gens.push_back(0);
+    masks.resize(gens.size() * maskWords, 0);
     ++aliveCount;
     return {id, ++gens[id], this};
 }
@@ -136,18 +130,6 @@ void EcsWorld::DestroyEntity(int entity) {
         }
     }
     FreeEntity(entity);
-}
-
-void EcsWorld::FreeEntity(int entity) {
-    ++gens[entity];
-    --aliveCount;
-    // A locked filter may still list this id; reusing it now would hand that slot to a newcomer.
-    if (lockCount > 0) {
-        deferredIds.push_back(entity);
-        hasDeferred = true;
-    } else {
-        freeIds.push_back(entity);
-    }
 }
 
 void EcsWorld::OnFilterUnlocked() {

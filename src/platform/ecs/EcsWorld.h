@@ -22,7 +22,14 @@ public:
 
     /// A new entity without records. It lives until destroyed or until its last record is removed.
     /// Ids of destroyed entities are reused with the next generation.
-    [[nodiscard]] EcsEntity NewEntity();
+    [[nodiscard]] EcsEntity NewEntity() {
+        if (freeIds.empty()) [[unlikely]]
+            return NewEntitySlot();
+        const int id = freeIds.back();
+        freeIds.pop_back();
+        ++aliveCount;
+        return {id, ++gens[id], this};
+    }
     /// The world's one filter of this include/exclude list (an `EcsFilter<Inc<...>, Exc<...>>`),
     /// created and filled on first use.
     template <class F> [[nodiscard]] F& GetFilter();
@@ -58,6 +65,8 @@ private:
     template <class T> static T& DeadEntityRecord();
     static void ReportDeadEntity();
 
+    /// New entity when no freed id is left: the entity arrays grow.
+    EcsEntity NewEntitySlot();
     detail::EcsPoolBase& AddPool(int type, std::unique_ptr<detail::EcsPoolBase> pool);
     void AddFilter(int type, std::unique_ptr<EcsFilterBase> filter);
     [[nodiscard]] EcsEntity HandleOf(int entity) const;
@@ -87,7 +96,17 @@ private:
     }
     void DetachAll(detail::EcsPoolBase& pool);
     void DestroyEntity(int entity);
-    void FreeEntity(int entity);
+    void FreeEntity(int entity) {
+        ++gens[entity];
+        --aliveCount;
+        // A locked filter may still list this id; reusing it now would hand that slot to a newcomer.
+        if (lockCount > 0) [[unlikely]] {
+            deferredIds.push_back(entity);
+            hasDeferred = true;
+        } else {
+            freeIds.push_back(entity);
+        }
+    }
 
     [[nodiscard]] bool Matches(const EcsFilterBase& filter, int entity) const {
         for (int k = 0; k < filter.includeCount; ++k)
@@ -133,7 +152,7 @@ private:
     bool destroyed = false;
 };
 
-template <class T> detail::EcsPool<T>& EcsWorld::PoolOf() {
+template <class T> [[gnu::always_inline]] inline detail::EcsPool<T>& EcsWorld::PoolOf() {
     const int type = detail::EcsRecordTypeIndex<T>();
     if (type < static_cast<int>(poolByType.size()) && poolByType[type]) [[likely]]
         return static_cast<detail::EcsPool<T>&>(*poolByType[type]);
@@ -146,7 +165,7 @@ template <class T> [[gnu::noinline]] detail::EcsPool<T>& EcsWorld::CreatePool() 
         AddPool(detail::EcsRecordTypeIndex<T>(), std::make_unique<detail::EcsPool<T>>(bit)));
 }
 
-template <class T> detail::EcsPool<T>* EcsWorld::FindPool() const {
+template <class T> [[gnu::always_inline]] inline detail::EcsPool<T>* EcsWorld::FindPool() const {
     const int type = detail::EcsRecordTypeIndex<T>();
     return type < static_cast<int>(poolByType.size()) ? static_cast<detail::EcsPool<T>*>(poolByType[type])
                                                       : nullptr;
