@@ -29,7 +29,8 @@ void Resources::Report(const LoadErrors& errors) {
         log::Error(e.ToString());
 }
 
-std::unique_ptr<Template> Resources::Read(const std::string& assetPath, bool scene, LoadErrors& errors) {
+std::unique_ptr<Template> Resources::Read(const std::string& assetPath, bool scene, LoadErrors& errors,
+                                          std::vector<std::pair<std::string, std::string>>* assetRefs) {
     const auto file = assets.Resolve(assetPath + ".json");
     if (!file) {
         errors.push_back({assetPath, "", "not a path inside the assets folder"});
@@ -42,7 +43,7 @@ std::unique_ptr<Template> Resources::Read(const std::string& assetPath, bool sce
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseTemplateFile(text.str(), file->string(), scene, errors);
+    return ParseTemplateFile(text.str(), file->string(), scene, errors, assetRefs);
 }
 
 const Template* Resources::LoadTemplate(const std::string& path) {
@@ -59,7 +60,17 @@ const Template* Resources::LoadTemplate(const std::string& path) {
 
 LoadErrors Resources::Validate(const std::string& assetPath, bool scene) {
     LoadErrors errors;
-    Read(assetPath, scene, errors);
+    std::vector<std::pair<std::string, std::string>> named;
+    Read(assetPath, scene, errors, &named);
+    const std::string file = (assets.Root() / (assetPath + ".json")).string();
+    for (const auto& [asset, jsonPath] : named) {
+        const bool isTemplate = std::filesystem::path(asset).extension().empty();
+        const auto target = assets.Resolve(isTemplate ? asset + ".json" : asset);
+        if (!target)
+            errors.push_back({file, jsonPath, "\"" + asset + "\" is not a path inside the assets folder"});
+        else if (!std::filesystem::exists(*target))
+            errors.push_back({file, jsonPath, "names \"" + asset + "\", which does not exist"});
+    }
     return errors;
 }
 

@@ -36,13 +36,16 @@ public:
     bool LoadSceneNow(const std::string& name);
     [[nodiscard]] const std::string& ActiveScene() const { return activeScene; }
 
-    /// Parses a template or scene file without building it, for the data checker.
+    /// Parses a template or scene file without building it, for the data checker: its shape, field
+    /// types, references, and that every asset it names exists (a path without an extension names a
+    /// template, "<path>.json").
     LoadErrors Validate(const std::string& assetPath, bool scene);
 
     ~Resources() override;
 
 private:
-    std::unique_ptr<Template> Read(const std::string& assetPath, bool scene, LoadErrors& errors);
+    std::unique_ptr<Template> Read(const std::string& assetPath, bool scene, LoadErrors& errors,
+                                   std::vector<std::pair<std::string, std::string>>* assetRefs = nullptr);
     static void Report(const LoadErrors& errors);
 
     Engine& engine;

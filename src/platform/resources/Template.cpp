@@ -48,6 +48,7 @@ struct Parser {
     bool scene;
     // Reference paths seen while validating, checked once the whole tree is known.
     std::vector<std::pair<std::string, std::string>> refs; // (path, jsonPath)
+    std::vector<std::pair<std::string, std::string>>* assets = nullptr;
 
     void Error(const std::string& path, const std::string& message) { errors.push_back({file, path, message}); }
 
@@ -76,6 +77,10 @@ struct Parser {
         ctx.deferRef = [this](const std::string& ref, const FieldInfo&, void*, const std::string& jsonPath) {
             refs.emplace_back(ref, jsonPath);
         };
+        if (assets)
+            ctx.onAsset = [this](const std::string& asset, const std::string& jsonPath) {
+                assets->emplace_back(asset, jsonPath);
+            };
         ReadFields(*data.type, data.type->self(*scratch), data.fields, ctx, data.jsonPath);
     }
 
@@ -182,12 +187,13 @@ bool IsSceneFile(const json& j) { return j.is_object() && j.contains("objects");
 } // namespace
 
 std::unique_ptr<Template> ParseTemplateFile(const std::string& text, const std::string& file, bool scene,
-                                            LoadErrors& errors) {
+                                            LoadErrors& errors,
+                                            std::vector<std::pair<std::string, std::string>>* assets) {
     auto parsed = ParseJson(text, file, errors);
     if (!parsed)
         return nullptr;
     const json& j = *parsed;
-    Parser parser{file, errors, scene, {}};
+    Parser parser{file, errors, scene, {}, assets};
     std::vector<std::unique_ptr<Template::Node>> roots;
     if (scene) {
         if (!IsSceneFile(j) || !j["objects"].is_array()) {

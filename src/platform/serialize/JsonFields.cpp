@@ -127,6 +127,8 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
         if (!j.is_string())
             return Fail(ctx, path, "an asset path", j);
         static_cast<AssetPath*>(addr)->path = j.get<std::string>();
+        if (ctx.onAsset && !j.get<std::string>().empty())
+            ctx.onAsset(j.get<std::string>(), path);
         return;
     case FieldKind::ObjectRef:
         if (j.is_null()) {

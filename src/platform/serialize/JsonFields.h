@@ -17,6 +17,8 @@ struct FieldReadContext {
     /// whole tree exists. When unset, references are reported as errors.
     std::function<void(const std::string& refPath, const FieldInfo& field, void* address, const std::string& jsonPath)>
         deferRef;
+    /// Called for each asset path read, so a checker can see that the file exists.
+    std::function<void(const std::string& assetPath, const std::string& jsonPath)> onAsset;
     /// Allows keys that are not fields (the caller reads them itself, e.g. "type").
     std::vector<std::string> reservedKeys;
 };
