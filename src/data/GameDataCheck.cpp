@@ -91,7 +91,7 @@ private:
     /// file.
     std::optional<std::filesystem::path> Resolve(const wb::AssetFolder& assets, const std::string& path,
                                                  const std::string& value, const std::string& fileName) {
-        const auto file = assets.Resolve(fileName);
+        auto file = assets.Resolve(fileName);
         if (!file) {
             Add(path, fmt::format("expected a path inside the assets folder, got \"{}\"", value));
             return std::nullopt;

@@ -22,7 +22,8 @@ public:
     virtual void UpgradeLevelNow(Ability ability) = 0;
     /// Moves on to the next wave unless this is the last one.
     virtual void SetEnemiesNextWave() = 0;
-    /// Takes the battle's start time.
+    /// Takes the battle's start time. The battle state calls it where the battle starts, after the
+    /// control tutorial, so that the results' "Life time" measures the battle alone.
     virtual void StartBattle() = 0;
     /// Records the battle's duration in LastGameTime.
     virtual void FinishBattle() = 0;
