@@ -260,6 +260,30 @@ INSTANTIATE_TEST_SUITE_P(Physics, RemovalInContact,
                              }
                          });
 
+TEST_F(ContactNotices, ChangingBodiesInsideATriggerEndsThePairOnlyWhenTheyCanNoLongerTouch) {
+    GameObject& bomb = Object("bomb", {0.0f, 0.0f, 0.0f});
+    Rigidbody& bombBody = Body(bomb);
+    Sphere(bomb, 0.5f, true);
+    GameObject& hero = Object("hero", {0.0f, 0.0f, 0.0f});
+    Rigidbody& heroBody = Body(hero);
+    Capsule(hero, 0.5f, 2.0f);
+    auto& heroLog = hero.AddComponent<ContactLog>();
+    Steps(2);
+    ASSERT_EQ(heroLog.lines, (Lines{"enter bomb"}));
+
+    heroBody.SetKinematic(true);
+    Steps(2);
+    heroBody.SetKinematic(false);
+    Steps(2);
+    engine.Destroy(bombBody); // its trigger stays, static now
+    Steps(2);
+    EXPECT_EQ(heroLog.lines, (Lines{"enter bomb"})) << "still inside: no end and no second begin";
+
+    engine.Destroy(heroBody); // two static colliders never touch
+    Steps(2);
+    EXPECT_EQ(heroLog.lines, (Lines{"enter bomb", "exit bomb"}));
+}
+
 TEST_F(ContactNotices, RemovingATriggerWithABodyInsideSendsNoEndNotice) {
     GameObject& bonus = Object("bonus", {0.0f, 0.0f, 0.0f});
     SphereCollider& trigger = Sphere(bonus, 0.5f, true);

@@ -30,9 +30,29 @@ void Replace(std::vector<std::uint32_t>& list, std::uint32_t from, std::uint32_t
 
 void ContactTracker::BeginContact(b2Contact* contact) {
     const auto index = static_cast<std::uint32_t>(pairs.size());
-    const Pair& pair = pairs.emplace_back(Pair{contact, SlotOf(contact->GetFixtureA()), SlotOf(contact->GetFixtureB()), false});
+    Pair& pair = pairs.emplace_back(Pair{contact, SlotOf(contact->GetFixtureA()), SlotOf(contact->GetFixtureB()), false});
     simulation.ColliderAt(pair.a).touching.push_back(index);
     simulation.ColliderAt(pair.b).touching.push_back(index);
+    if (!suspended.empty())
+        Resume(pair);
+}
+
+void ContactTracker::Resume(Pair& pair) {
+    for (auto it = suspended.begin(); it != suspended.end(); ++it) {
+        const bool same = (it->a == pair.a && it->b == pair.b) || (it->a == pair.b && it->b == pair.a);
+        if (same && Current(it->a, it->generationA) && Current(it->b, it->generationB)) {
+            pair.touching = true;
+            suspended.erase(it);
+            return;
+        }
+    }
+}
+
+void ContactTracker::EndSuspended() {
+    for (const Suspended& s : suspended)
+        if (s.trigger && Current(s.a, s.generationA) && Current(s.b, s.generationB))
+            Queue(Kind::TriggerExit, s.a, s.b);
+    suspended.clear();
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
@@ -40,10 +60,20 @@ void ContactTracker::EndContact(b2Contact* contact) {
     for (const std::uint32_t index : list) {
         if (pairs[index].contact != contact)
             continue;
-        // Outside the step a collider or body is being removed or rebuilt: that is no separation
-        // anyone hears of.
-        if (pairs[index].touching && IsTriggerPair(contact) && simulation.World().IsLocked())
-            Queue(Kind::TriggerExit, pairs[index]);
+        const Pair& pair = pairs[index];
+        if (pair.touching) {
+            if (simulation.World().IsLocked()) {
+                if (IsTriggerPair(contact))
+                    Queue(Kind::TriggerExit, pair.a, pair.b);
+            } else {
+                // Awake, so that Box2D looks at the pair again in the next step.
+                contact->GetFixtureA()->GetBody()->SetAwake(true);
+                contact->GetFixtureB()->GetBody()->SetAwake(true);
+                const ColliderSlot& a = simulation.ColliderAt(pair.a);
+                const ColliderSlot& b = simulation.ColliderAt(pair.b);
+                suspended.push_back({pair.a, pair.b, a.generation, b.generation, IsTriggerPair(contact)});
+            }
+        }
         RemovePair(index);
         return;
     }
@@ -75,10 +105,11 @@ void ContactTracker::UpdateStates() {
             continue;
         pair.touching = now;
         if (IsTriggerPair(pair.contact))
-            Queue(now ? Kind::TriggerEnter : Kind::TriggerExit, pair);
+            Queue(now ? Kind::TriggerEnter : Kind::TriggerExit, pair.a, pair.b);
         else if (now)
             QueueCollision(pair);
     }
+    EndSuspended();
 }
 
 void ContactTracker::QueueCollision(const Pair& pair) {
@@ -92,12 +123,13 @@ void ContactTracker::QueueCollision(const Pair& pair) {
     const glm::vec2 hb = simulation.Heights(pair.b);
     const float height = 0.5f * (std::max(ha.x, hb.x) + std::min(ha.y, hb.y));
     const glm::vec3 point(sum.x / static_cast<float>(count), height, sum.y / static_cast<float>(count));
-    Queue(Kind::CollisionEnter, pair, point, glm::vec3(world.normal.x, 0.0f, world.normal.y));
+    Queue(Kind::CollisionEnter, pair.a, pair.b, point, glm::vec3(world.normal.x, 0.0f, world.normal.y));
 }
 
-void ContactTracker::Queue(Kind kind, const Pair& pair, const glm::vec3& point, const glm::vec3& normal) {
-    notices.push_back(Notice{kind, pair.a, pair.b, simulation.ColliderAt(pair.a).generation,
-                             simulation.ColliderAt(pair.b).generation, point, normal});
+void ContactTracker::Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point,
+                           const glm::vec3& normal) {
+    notices.push_back(
+        Notice{kind, a, b, simulation.ColliderAt(a).generation, simulation.ColliderAt(b).generation, point, normal});
 }
 
 bool ContactTracker::Current(std::uint32_t collider, std::uint32_t generation) const {

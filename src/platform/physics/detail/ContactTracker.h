@@ -36,6 +36,14 @@ private:
         std::uint32_t a, b; // collider slots of fixtures A and B
         bool touching;      // in the plane and in height
     };
+    /// A pair Box2D dropped outside its step while it touched (a body changed type, or a collider is
+    /// being removed). When the same colliders touch again in the next step the pair goes on as if
+    /// nothing happened; otherwise it ended.
+    struct Suspended {
+        std::uint32_t a, b;
+        std::uint32_t generationA, generationB;
+        bool trigger;
+    };
     struct Notice {
         Kind kind;
         std::uint32_t a, b;
@@ -44,14 +52,17 @@ private:
         glm::vec3 normal; // from A toward B
     };
 
-    void Queue(Kind kind, const Pair& pair, const glm::vec3& point = {}, const glm::vec3& normal = {});
+    void Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point = {}, const glm::vec3& normal = {});
     void QueueCollision(const Pair& pair);
+    void Resume(Pair& pair);
+    void EndSuspended();
     void RemovePair(std::uint32_t index);
     bool Current(std::uint32_t collider, std::uint32_t generation) const;
     void Tell(const Notice& notice, bool toA);
 
     Simulation& simulation;
     std::vector<Pair> pairs;
+    std::vector<Suspended> suspended;
     std::vector<Notice> notices;
     std::vector<Notice> delivering;
 };

@@ -44,6 +44,15 @@ b2BodyType TypeOf(const Rigidbody* rigidbody) {
     return rigidbody->IsKinematic() ? b2_kinematicBody : b2_dynamicBody;
 }
 
+/// Box2D drops a body's contacts when its type changes and would find them again only at the end of
+/// the next step; a transform set makes it look at the start, so touching pairs go on without a gap.
+void Retype(b2Body& body, b2BodyType type) {
+    if (body.GetType() == type)
+        return;
+    body.SetType(type);
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+}
+
 } // namespace
 
 std::uint64_t HierarchyVersion(const Transform& transform) {
@@ -109,9 +118,7 @@ BodySlot* Simulation::FindBody(GameObject& object) {
 void Simulation::AddBody(Rigidbody& rigidbody) {
     assert(!rigidbody.slot && "rigid body added twice");
     BodySlot* slot = FindBody(rigidbody.Owner());
-    if (slot)
-        slot->body->SetType(TypeOf(&rigidbody));
-    else
+    if (!slot)
         slot = &NewBody(rigidbody.Owner(), TypeOf(&rigidbody));
     slot->rigidbody = &rigidbody;
     rigidbody.slot = slot;
@@ -137,7 +144,7 @@ void Simulation::RemoveBody(Rigidbody& rigidbody) {
         FreeBody(*slot);
         return;
     }
-    slot->body->SetType(b2_staticBody);
+    Retype(*slot->body, b2_staticBody);
     slot->vy = slot->forceY = 0.0f;
     slot->sweeping = false;
 }
@@ -145,7 +152,7 @@ void Simulation::RemoveBody(Rigidbody& rigidbody) {
 void Simulation::ApplySettings(Rigidbody& rigidbody) {
     BodySlot& slot = *rigidbody.slot;
     b2Body& body = *slot.body;
-    body.SetType(TypeOf(&rigidbody));
+    Retype(body, TypeOf(&rigidbody));
     body.SetLinearDamping(rigidbody.Drag());
     body.SetAngularDamping(rigidbody.AngularDrag());
     body.SetFixedRotation(rigidbody.FreezeRotation());
