@@ -1,0 +1,122 @@
+#include "platform/anim/Rig.h"
+
+#include <algorithm>
+
+namespace wb::anim {
+
+BonePose Rig::Composed(std::size_t bone) const {
+    BonePose pose;
+    for (const LayerPlay& layer : layers) {
+        pose.offset += layer.shown[bone].offset;
+        pose.rotation = pose.rotation * layer.shown[bone].rotation;
+    }
+    return pose;
+}
+
+std::vector<std::pair<const Transform*, BonePose>> Rig::Release() {
+    std::vector<std::pair<const Transform*, BonePose>> shown;
+    for (std::size_t b = 0; b < bones.size(); ++b) {
+        Transform* t = bones[b].transform.Get();
+        if (!t)
+            continue;
+        shown.emplace_back(t, Composed(b));
+        t->SetLocalPosition(bones[b].restPosition);
+        t->SetLocalRotation(bones[b].restRotation);
+    }
+    return shown;
+}
+
+void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next) {
+    const auto previous = Release();
+    std::vector<std::string> previousStates;
+    if (controller)
+        for (std::size_t l = 0; l < layers.size(); ++l)
+            previousStates.push_back(controller->layers[l].states[layers[l].state].name);
+
+    controller = std::move(next);
+    bones.clear();
+    layers.clear();
+    if (!controller)
+        return;
+    for (const std::string& path : controller->bones) {
+        Bone bone;
+        Transform* t = path == "." ? &root : root.Find(path);
+        if (t) {
+            bone = {t, t->LocalPosition(), t->LocalRotation()};
+        }
+        bones.push_back(bone);
+    }
+    const std::size_t n = bones.size();
+    for (std::size_t l = 0; l < controller->layers.size(); ++l) {
+        LayerPlay play;
+        play.state = controller->layers[l].defaultState;
+        if (l < previousStates.size())
+            if (const int same = controller->FindState(static_cast<int>(l), previousStates[l]); same >= 0)
+                play.state = same;
+        play.from.assign(n, BonePose{});
+        play.shown.assign(n, BonePose{});
+        layers.push_back(std::move(play));
+    }
+    if (previous.empty() || layers.empty())
+        return;
+    // The whole old pose goes to the first layer; the others start from rest.
+    LayerPlay& first = layers.front();
+    for (std::size_t b = 0; b < n; ++b) {
+        const Transform* t = bones[b].transform.Get();
+        auto it = std::find_if(previous.begin(), previous.end(), [t](const auto& p) { return p.first == t; });
+        if (t && it != previous.end())
+            first.from[b] = first.shown[b] = it->second;
+    }
+    first.blendTime = 0.0f;
+    first.blendLength = controller->blend;
+}
+
+void Rig::Enter(int layer, int state, float blend) {
+    LayerPlay& play = layers[layer];
+    play.from = play.shown;
+    play.state = state;
+    play.time = 0.0f;
+    play.blendTime = 0.0f;
+    play.blendLength = blend;
+}
+
+void Rig::Advance(float dt) {
+    for (LayerPlay& play : layers) {
+        play.time += dt;
+        play.blendTime += dt;
+    }
+}
+
+float Rig::NormalizedTime(int layer) const {
+    const LayerPlay& play = layers[layer];
+    return play.time / controller->layers[layer].states[play.state].length;
+}
+
+float Rig::BlendWeight(int layer) const {
+    const LayerPlay& play = layers[layer];
+    return play.blendTime >= play.blendLength ? 1.0f : play.blendTime / play.blendLength;
+}
+
+void Rig::Apply() {
+    if (!controller)
+        return;
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        LayerPlay& play = layers[l];
+        std::fill(play.shown.begin(), play.shown.end(), BonePose{});
+        EvaluateState(controller->layers[l].states[play.state], play.time, play.shown);
+        const float w = BlendWeight(static_cast<int>(l));
+        if (w < 1.0f)
+            for (std::size_t b = 0; b < bones.size(); ++b)
+                play.shown[b] = Mix(play.from[b], play.shown[b], w);
+    }
+    for (std::size_t b = 0; b < bones.size(); ++b) {
+        Transform* t = bones[b].transform.Get();
+        if (!t)
+            continue;
+        const BonePose pose = Composed(b);
+        t->SetLocalPosition(bones[b].restPosition + pose.offset);
+        t->SetLocalRotation(bones[b].restRotation * pose.rotation);
+    }
+}
+
+} // namespace wb::anim
