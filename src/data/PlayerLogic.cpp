@@ -4,7 +4,7 @@
 #include "data/GameDataLookup.h"
 #include "data/PlayerRules.h"
 #include "flow/ContextRoot.h"
-#include "platform/app/MainThreadDispatcher.h"
+#include "platform/app/FrameServices.h"
 
 #include <algorithm>
 
@@ -18,16 +18,14 @@ constexpr auto BONUS_COINS = static_cast<BonusType>(1);
 void PlayerLogic::Setup() {
     PlayerData::Setup();
     MonoInjectionExtension::Inject(*this);
-    // Each value waits in the main-thread queue, which the frame drains after its updates; the
-    // watch drops what is still queued when this component is gone.
-    auto& queue = GetEngine().Module<wb::MainThreadDispatcher>();
-    levelChanges = level.Subscribe([this, &queue, alive = Watch()](const int& value) {
-        queue.Enqueue([this, alive, value] {
-            if (alive.Alive()) {
-                OnLevelChanged(value);
-            }
-        });
-    });
+    // Each value waits in the main-thread queue, which the frame drains after its updates. A destroyed
+    // component lives on until the frame's end, so what is still queued then is dropped by the watch.
+    levelChanges = level.ObserveOnMainThread(GetEngine().Module<wb::ReactiveModule>().Scheduler())
+                       .Subscribe([this, alive = Watch()](const int& value) {
+                           if (alive.Alive()) {
+                               OnLevelChanged(value);
+                           }
+                       });
 }
 
 void PlayerLogic::OnLevelChanged(int newLevel) {
