@@ -1,6 +1,11 @@
 #include "app/Game.h"
 
+#include "data/DataTypesRegistration.h"
+#include "platform/app/FrameServices.h"
 #include "platform/app/MainThreadDispatcher.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/render/RenderRegistration.h"
+#include "services/analytics/AnalyticsTypesRegistration.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/routine/Routines.h"
@@ -18,12 +23,19 @@ constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 const char* DEFAULT_SCENE = "game";
 } // namespace
 
-void RegisterAllTypes() {}
+void RegisterAllTypes() {
+    RegisterPhysicsTypes();
+    RegisterRenderTypes();
+    RegisterDataTypes();
+    RegisterAnalyticsTypes();
+}
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
     engine.Module<Resources>().SetAssets(AssetFolder(assets));
     engine.Module<Routines>();
     engine.Module<MainThreadDispatcher>();
+    engine.Module<ReactiveModule>();
+    engine.Module<TweenModule>();
     const std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     if (!engine.Module<Resources>().LoadSceneNow(scene)) {
         log::Error("The start scene \"{0}\" cannot be loaded from {1}", scene, assets.string());

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DataCheck.h"
 #include "app/Game.h"
 #include "platform/core/Log.h"
 #include "platform/resources/AssetFolder.h"
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
     }
 
     app::RegisterAllTypes();
+    if (options.checkData) {
+        const auto problems = app::CheckAllData(assets);
+        for (const auto& line : problems)
+            std::printf("%s\n", line.c_str());
+        if (problems.empty())
+            std::printf("The data in %s is sound.\n", assets.string().c_str());
+        return problems.empty() ? 0 : 1;
+    }
     Engine engine(options.seed.value_or(std::random_device{}()));
     if (!app::StartGame(engine, options, assets))
         return 1;

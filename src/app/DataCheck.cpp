@@ -1,0 +1,41 @@
+#include "app/DataCheck.h"
+
+#include "data/GameDataCheck.h"
+#include "platform/resources/Resources.h"
+
+#include <algorithm>
+
+namespace wb::app {
+
+namespace {
+
+/// The template files below `folder` as asset paths without extension, sorted for a stable report.
+std::vector<std::string> TemplatesIn(const std::filesystem::path& assets, const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const auto root = assets / folder;
+    if (!std::filesystem::is_directory(root, ec))
+        return out;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            out.push_back(std::filesystem::relative(it->path(), assets).replace_extension().generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
+    std::vector<std::string> problems = CheckGameData(assets);
+    Engine engine(1);
+    auto& resources = engine.Module<Resources>();
+    resources.SetAssets(AssetFolder(assets));
+    for (const auto& [folder, scene] : {std::pair{"scenes", true}, {"prefabs", false}, {"Resources", false}})
+        for (const std::string& path : TemplatesIn(assets, folder))
+            for (const LoadError& e : resources.Validate(path, scene))
+                problems.push_back(e.ToString());
+    return problems;
+}
+
+} // namespace wb::app
