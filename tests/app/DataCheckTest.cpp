@@ -14,7 +14,7 @@ std::filesystem::path ShippedAssets() {
     return env ? env : "assets";
 }
 
-TEST(DataCheck, BrokenSceneAndMissingTemplateAreReportedWithFileAndPath) {
+TEST(DataCheck, BrokenSceneIsReportedWithFileAndPath) {
     RegisterAllTypes();
     const auto dir = std::filesystem::temp_directory_path() / ("wb_check_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
