@@ -5,11 +5,17 @@ add_library(wb_warnings INTERFACE)
 target_compile_options(wb_warnings INTERFACE -Wall -Wextra)
 
 # wb_library(NAME <name> [DEPS ...])
-# Builds every .cpp of the calling folder into the static library wb_<name>.
-# Headers are included by their path below src/ ("platform/core/Log.h").
+# Builds every .cpp of the calling folder and its subfolders into the static library wb_<name>.
+# A subfolder with a CMakeLists.txt of its own is a library of its own and is left out (add it with
+# wb_add_subfolders). Headers are included by their path below src/ ("platform/core/Log.h").
 function(wb_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sublists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(sublist ${sublists})
+    get_filename_component(subdir ${sublist} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${subdir}/")
+  endforeach()
   if(sources)
     add_library(wb_${ARG_NAME} STATIC ${sources})
     target_include_directories(wb_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
