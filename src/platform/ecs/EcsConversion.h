@@ -25,9 +25,9 @@ public:
 private:
     friend class EcsConversionSystem;
     /// Makes `world` the world for conversion and converts every active marked object.
-    void Begin(EcsWorld& world);
+    void Begin(EcsWorld& target);
     /// Forgets the world and everything converted into it, before it is destroyed.
-    void End(EcsWorld& world);
+    void End(EcsWorld& ending);
 
     Engine& engine;
     EcsWorld* world = nullptr;

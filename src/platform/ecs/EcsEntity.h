@@ -21,6 +21,7 @@ public:
     [[nodiscard]] bool IsAlive() const;
 
     /// Get-or-add: the entity's record of type T, attaching a value-initialised one if it has none.
+    /// The reference stays valid until the next record of type T is attached to any entity.
     template <class T> T& Get() const;
     template <class T> [[nodiscard]] bool Has() const;
     /// The entity's record of type T, or nullptr; never attaches.

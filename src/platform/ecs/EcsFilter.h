@@ -44,8 +44,8 @@ public:
     [[nodiscard]] Sentinel end() const { return {}; }
 
 protected:
-    EcsFilterBase(EcsWorld& world, std::initializer_list<detail::EcsPoolBase*> includes,
-                  std::initializer_list<detail::EcsPoolBase*> excludes);
+    EcsFilterBase(EcsWorld& world, std::initializer_list<detail::EcsPoolBase*> includeList,
+                  std::initializer_list<detail::EcsPoolBase*> excludeList);
 
     [[nodiscard]] int SlotAt(int include, int index) const { return slots[include][index]; }
 
@@ -129,7 +129,8 @@ template <class... I, class... E> class EcsFilter<Inc<I...>, Exc<E...>> final : 
     static_assert(sizeof...(E) <= MAX_EXCLUDES, "a filter excludes at most two types");
 
 public:
-    /// The N-th included record (counted from 1, in include-list order) of the entity at the index.
+    /// The N-th included record (counted from 1, in include-list order) of the entity at the index;
+    /// like `EcsEntity::Get`, valid until the next record of that type is attached.
     template <int N> [[nodiscard]] auto& Get(int index) const {
         return std::get<N - 1>(pools)->Item(SlotAt(N - 1, index));
     }

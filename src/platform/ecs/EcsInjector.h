@@ -2,6 +2,7 @@
 #include "platform/ecs/EcsWorld.h"
 
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace wb {

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <cassert>
+#include <ranges>
 
 namespace wb {
 
@@ -13,6 +14,10 @@ EcsSystems::~EcsSystems() {
 
 EcsSystems& EcsSystems::Add(std::unique_ptr<IEcsSystem> system, std::string name) {
     assert(stage == Stage::Building && "systems are added before Init");
+    if (stage != Stage::Building) {
+        log::Error("EcsSystems: a system added after Init is ignored");
+        return *this;
+    }
     auto* run = dynamic_cast<IEcsRunSystem*>(system.get());
     if (!name.empty() && !run) {
         log::Error("EcsSystems: system named {0} has no run step; the name is ignored", name);
@@ -26,6 +31,8 @@ EcsSystems& EcsSystems::Add(std::unique_ptr<IEcsSystem> system, std::string name
 
 void EcsSystems::Init() {
     assert(stage == Stage::Building && "group initialised twice");
+    if (stage != Stage::Building)
+        return;
     EcsInjector injector(world, services);
     for (auto& system : systems)
         system->Declare(injector);
@@ -40,6 +47,8 @@ void EcsSystems::Init() {
 
 void EcsSystems::Run() {
     assert(stage == Stage::Running && "Run needs an initialised group");
+    if (stage != Stage::Running)
+        return;
     for (RunEntry& entry : runSystems)
         if (entry.active)
             entry.system->Run();
@@ -49,11 +58,11 @@ void EcsSystems::Destroy() {
     if (stage != Stage::Running)
         return;
     stage = Stage::Destroyed;
-    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
-        if (auto* step = dynamic_cast<IEcsDestroySystem*>(it->get()))
+    for (auto& system : std::views::reverse(systems))
+        if (auto* step = dynamic_cast<IEcsDestroySystem*>(system.get()))
             step->Destroy();
-    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
-        if (auto* step = dynamic_cast<IEcsPostDestroySystem*>(it->get()))
+    for (auto& system : std::views::reverse(systems))
+        if (auto* step = dynamic_cast<IEcsPostDestroySystem*>(system.get()))
             step->PostDestroy();
 }
 

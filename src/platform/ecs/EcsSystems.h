@@ -57,7 +57,8 @@ public:
     EcsSystems& Add(std::unique_ptr<IEcsSystem> system, std::string name = {});
     /// Appends a step that removes every record of type T from the world when the group reaches it.
     template <class T> EcsSystems& OneFrame();
-    /// Registers a service for the systems' fields; the first registered one that fits a field wins.
+    /// Registers a service for the systems' fields (before Init); the first registered one that fits
+    /// a field wins.
     template <class T> EcsSystems& Inject(T* service);
 
     void Init();

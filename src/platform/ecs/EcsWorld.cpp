@@ -80,7 +80,7 @@ void EcsWorld::AddFilter(int type, std::unique_ptr<EcsFilterBase> filter) {
     for (int k = 0; k < filter->excludeCount; ++k)
         filter->excludes[k]->excluding.push_back(filter.get());
     for (int e = 1; e < static_cast<int>(gens.size()); ++e)
-        if ((gens[e] & 1u) && Matches(*filter, e))
+        if ((gens[e] & 1U) && Matches(*filter, e))
             filter->Insert(e);
     if (type >= static_cast<int>(filterByType.size()))
         filterByType.resize(type + 1, nullptr);

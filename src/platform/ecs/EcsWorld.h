@@ -53,7 +53,7 @@ private:
     /// The generation is odd while the entity lives: creating and destroying each add one, so
     /// the handles of a destroyed entity (and the null handle, generation 0) never match a live one.
     [[nodiscard]] bool IsLive(int entity, uint32_t gen) const {
-        return static_cast<uint32_t>(entity) < gens.size() && gens[entity] == gen && (gen & 1u);
+        return static_cast<uint32_t>(entity) < gens.size() && gens[entity] == gen && (gen & 1U);
     }
 
     template <class T> detail::EcsPool<T>& PoolOf();
@@ -118,7 +118,7 @@ private:
         return true;
     }
     [[nodiscard]] bool HasBit(int entity, int bit) const {
-        return (masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)] >> (bit & 63)) & 1u;
+        return (masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)] >> (bit & 63)) & 1U;
     }
     [[nodiscard]] bool HasNoRecords(int entity) const {
         const uint64_t* words = &masks[static_cast<size_t>(entity) * maskWords];

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace wb {
@@ -29,10 +30,7 @@ bool MapObjToEnt::Remove(const GameObject* object) {
 }
 
 bool MapObjToEnt::ContainsValue(const EcsEntity& entity) const {
-    for (const auto& [object, entry] : entries)
-        if (entry.entity == entity)
-            return true;
-    return false;
+    return std::ranges::any_of(entries, [&](const auto& item) { return item.second.entity == entity; });
 }
 
 void MapObjToEnt::RemoveWorld(const EcsWorld& world) {
