@@ -25,24 +25,25 @@ struct MeshData {
     [[nodiscard]] float BoundingRadius() const;
 };
 
-/// Procedural shapes, centred on the origin unless stated otherwise.
+/// Procedural shapes, centred on the origin unless stated otherwise. The default tessellation suits
+/// figures a few dozen pixels tall on a phone: thousands of them stay cheap.
 namespace mesh {
 /// Cube with edges of 1.
 MeshData Box();
 /// Diameter 1.
-MeshData Sphere(int segments = 24, int rings = 14);
+MeshData Sphere(int segments = 18, int rings = 10);
 /// Height 2 along y, diameter 1.
-MeshData Capsule(int segments = 20, int capRings = 6);
+MeshData Capsule(int segments = 16, int capRings = 4);
 /// Height 2 along y, diameter 1, flat caps.
-MeshData Cylinder(int segments = 24);
+MeshData Cylinder(int segments = 18);
 /// Height 1 along y (apex at +0.5), base diameter 1.
-MeshData Cone(int segments = 24);
+MeshData Cone(int segments = 18);
 /// 1 x 1 in the x-y plane, facing -z; uv (0,0) at the lower left.
 MeshData Quad();
 /// `size` x `size` in the x-z plane, facing +y.
 MeshData GroundPlane(float size = 10.0f);
 /// Diameter 1 in the x-z plane, facing +y; uv is x-z + 0.5 (blob shadows).
-MeshData Disc(int segments = 32);
+MeshData Disc(int segments = 24);
 } // namespace mesh
 
 } // namespace wb::render

@@ -35,6 +35,8 @@ const Shape CLOSED[] = {
 };
 const Shape OPEN[] = {{"Quad", mesh::Quad, 0.0f}, {"Plane", MakePlane, 0.0f}, {"Disc", MakeDisc, 0.0f}};
 
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
+
 class MeshShapes : public testing::TestWithParam<Shape> {};
 class ClosedMeshShapes : public testing::TestWithParam<Shape> {};
 
@@ -88,8 +90,8 @@ TEST_P(ClosedMeshShapes, EveryEdgeIsSharedByTwoOppositeTrianglesAndTheVolumeIsRi
         EXPECT_EQ(count, 1) << "edge walked twice the same way";
         EXPECT_EQ(directed.count({edge.second, edge.first}), 1u) << "edge with no opposite neighbour";
     }
-    // Tessellation loses a little volume; inward triangles would make it negative.
-    EXPECT_NEAR(volume, shape.volume, shape.volume * 0.04f);
+    // Coarse tessellation loses some volume; an inward triangle would take away far more.
+    EXPECT_NEAR(volume, shape.volume, shape.volume * 0.08f);
 }
 
 TEST_P(MeshShapes, BoundsFitTheShape) {
