@@ -142,7 +142,8 @@ TEST(EcsFilter, ChangesThatMoveEntitiesOfALockedFilterWaitForTheOutermostUnlock)
     int visited = 0;
     for (int i : moving) {
         ++visited;
-        moving.GetEntity(i).Get<Dying>().stage = 1; // like the damage system marking a kill
+        const EcsEntity e = moving.GetEntity(i);
+        e.Get<Dying>().stage = 1; // like the damage system marking a kill
         EXPECT_EQ(moving.GetEntitiesCount(), 4) << "the iterated filter keeps its entities";
         EXPECT_EQ(dying.GetEntitiesCount(), i + 1) << "other filters change at once";
         for (int j : moving) // nested lock of the same filter
@@ -156,6 +157,19 @@ TEST(EcsFilter, ChangesThatMoveEntitiesOfALockedFilterWaitForTheOutermostUnlock)
     for (int i = 0; i < moving.GetEntitiesCount(); ++i)
         EXPECT_EQ(moving.Get1(i).x, 10);
     EXPECT_EQ(dying.GetEntitiesCount(), 4);
+
+    // Leaving and coming back within one lock: the queue replays both, in order.
+    const EcsEntity revived = dying.GetEntity(0);
+    for (int i : moving) {
+        if (i == 0) {
+            revived.Del<Dying>();
+            moving.GetEntity(0).Get<Dying>();
+            moving.GetEntity(0).Del<Dying>();
+        }
+    }
+    EXPECT_TRUE(Contains(moving, revived));
+    EXPECT_EQ(moving.GetEntitiesCount(), 5);
+    EXPECT_EQ(dying.GetEntitiesCount(), 3);
 }
 
 TEST(EcsFilter, DestroyingTheCurrentEntityWhileIteratingIsQueued) {
