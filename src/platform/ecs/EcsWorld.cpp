@@ -121,14 +121,22 @@ void EcsWorld::DetachAll(detail::EcsPoolBase& pool) {
 }
 
 void EcsWorld::DestroyEntity(int entity) {
+    const bool defer = lockCount > 0;
+    uint64_t* words = &masks[static_cast<size_t>(entity) * maskWords];
     for (int w = 0; w < maskWords; ++w) {
-        uint64_t bits = masks[static_cast<size_t>(entity) * maskWords + w];
-        while (bits) {
-            const int bit = w * 64 + std::countr_zero(bits);
-            bits &= bits - 1;
-            RemoveRecord(*pools[bit], entity, true);
+        for (uint64_t bits = words[w]; bits; bits &= bits - 1) {
+            detail::EcsPoolBase& pool = *pools[w * 64 + std::countr_zero(bits)];
+            // Clearing the bit of each included type as it goes takes the entity out of every filter
+            // exactly once; filters it would enter are skipped, as it is going.
+            if (!pool.including.empty()) {
+                LeaveIncludingFilters(pool, entity);
+                SetBit(entity, pool.Bit(), false);
+            }
+            pool.Remove(entity, defer);
         }
     }
+    std::fill_n(words, maskWords, 0);
+    hasDeferred |= defer;
     FreeEntity(entity);
 }
 

@@ -77,20 +77,16 @@ private:
     void LeaveIncludingFilters(detail::EcsPoolBase& pool, int entity);
     void EnterExcludingFilters(detail::EcsPoolBase& pool, int entity);
 
-    /// Takes the record off the entity and updates filters; `dying` skips filters it would enter.
-    [[gnu::always_inline]] void RemoveRecord(detail::EcsPoolBase& pool, int entity, bool dying) {
+    /// Removes one record; an entity left without records ceases to exist.
+    void Detach(detail::EcsPoolBase& pool, int entity) {
         if (!pool.including.empty())
             LeaveIncludingFilters(pool, entity);
         SetBit(entity, pool.Bit(), false);
-        if (!dying && !pool.excluding.empty())
+        if (!pool.excluding.empty())
             EnterExcludingFilters(pool, entity);
         const bool defer = lockCount > 0;
         pool.Remove(entity, defer);
         hasDeferred |= defer;
-    }
-    /// Removes one record; an entity left without records ceases to exist.
-    void Detach(detail::EcsPoolBase& pool, int entity) {
-        RemoveRecord(pool, entity, false);
         if (HasNoRecords(entity))
             FreeEntity(entity);
     }
