@@ -6,7 +6,8 @@
 namespace wb {
 
 Audio::Audio(Engine& engine)
-    : engine(engine), device(AudioDevice::Null([&engine] { return static_cast<double>(engine.Clock().time); })) {}
+    : engine(engine),
+      device(AudioDevice::Null([&engine] { return static_cast<double>(engine.Clock().time); })) {}
 
 void Audio::OpenSystemDevice() {
     auto next = AudioDevice::OpenSystem([this] { return static_cast<double>(engine.Clock().time); });

@@ -20,7 +20,9 @@ int TotalChannels(const MixLayout& layout) {
     return total;
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // Unique across devices, so a voice kept from a device that was replaced never names a play of the new one.
 std::atomic<std::uint32_t> nextSerial{1};
@@ -40,11 +42,13 @@ AudioDevice::AudioDevice(std::unique_ptr<IAudioBackend> backendIn, const MixLayo
     }
 }
 
-AudioDevice::~AudioDevice() { StopAll(); }
+AudioDevice::~AudioDevice() {
+    StopAll();
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::Null(std::function<double()> clock, const MixLayout& layout) {
-    return std::make_unique<AudioDevice>(std::make_unique<NullAudioBackend>(TotalChannels(layout), std::move(clock)),
-                                         layout);
+    return std::make_unique<AudioDevice>(
+        std::make_unique<NullAudioBackend>(TotalChannels(layout), std::move(clock)), layout);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSystem(std::function<double()> clock, const MixLayout& layout) {
@@ -96,7 +100,8 @@ Voice AudioDevice::Play(const AudioClip& clip, AudioGroup group, float volume, b
 int AudioDevice::ChooseChannel(const AudioClip& clip, AudioGroup group) const {
     const Range& r = ranges[static_cast<std::size_t>(group)];
     const auto olderThan = [this](int a, int b) {
-        return b < 0 || channels[static_cast<std::size_t>(a)].startOrder < channels[static_cast<std::size_t>(b)].startOrder;
+        return b < 0 || channels[static_cast<std::size_t>(a)].startOrder <
+                            channels[static_cast<std::size_t>(b)].startOrder;
     };
     int free = -1;
     int oldest = -1;

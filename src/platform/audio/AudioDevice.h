@@ -36,8 +36,8 @@ public:
                                                            const MixLayout& layout = DefaultMixLayout());
     /// The sound card through SDL2_mixer; without one, SDL's silent `dummy` driver; failing that, the
     /// null backend on `clock`. A missing card is one warning, never an error.
-    [[nodiscard]] static std::unique_ptr<AudioDevice> OpenSystem(std::function<double()> clock,
-                                                                 const MixLayout& layout = DefaultMixLayout());
+    [[nodiscard]] static std::unique_ptr<AudioDevice>
+    OpenSystem(std::function<double()> clock, const MixLayout& layout = DefaultMixLayout());
 
     /// The clip of the WAV file `file`, loaded once and cached by path. Null when it cannot be read
     /// (one warning per file; later calls return null without a word).

@@ -7,14 +7,18 @@
 
 namespace wb {
 
-void AudioSource::OnCreated() { volume = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::OnCreated() {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::Start() {
     if (playOnStart)
         Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+    Stop();
+}
 
 AudioDevice* AudioSource::Device() const {
     auto* audio = GetEngine().FindModule<Audio>();
@@ -33,7 +37,7 @@ const AudioClip* AudioSource::LoadedClip(Audio& audio) {
 void AudioSource::Play() {
     if (!IsActiveAndEnabled())
         return;
-    Audio& audio = GetEngine().Module<Audio>();
+    auto& audio = GetEngine().Module<Audio>();
     AudioDevice& device = audio.Device();
     device.Stop(voice);
     voice = {};

@@ -2,8 +2,8 @@
 
 namespace wb {
 
-NullAudioBackend::NullAudioBackend(int count, std::function<double()> clock)
-    : channels(static_cast<std::size_t>(count)), clock(std::move(clock)) {}
+NullAudioBackend::NullAudioBackend(int channelCount, std::function<double()> clock)
+    : channels(static_cast<std::size_t>(channelCount)), clock(std::move(clock)) {}
 
 std::unique_ptr<BackendSound> NullAudioBackend::Load(const AudioClip&, std::string&) {
     // The device has read the length from the header already; nothing else is needed to keep time.
@@ -14,7 +14,9 @@ void NullAudioBackend::Play(int channel, const AudioClip& clip, bool loop) {
     channels[static_cast<std::size_t>(channel)] = Channel{true, loop, false, clip.seconds, clock(), 0.0};
 }
 
-void NullAudioBackend::Stop(int channel) { channels[static_cast<std::size_t>(channel)].active = false; }
+void NullAudioBackend::Stop(int channel) {
+    channels[static_cast<std::size_t>(channel)].active = false;
+}
 
 void NullAudioBackend::Pause(int channel) {
     Channel& c = channels[static_cast<std::size_t>(channel)];

@@ -11,7 +11,7 @@ namespace wb {
 class NullAudioBackend final : public IAudioBackend {
 public:
     /// `clock` gives the current time (s); headless runs pass the engine's game clock.
-    NullAudioBackend(int channels, std::function<double()> clock);
+    NullAudioBackend(int channelCount, std::function<double()> clock);
 
     [[nodiscard]] std::string Name() const override { return "null"; }
     [[nodiscard]] int Channels() const override { return static_cast<int>(channels.size()); }

@@ -69,14 +69,22 @@ void SdlMixerBackend::Play(int channel, const AudioClip& clip, bool loop) {
     Mix_PlayChannel(channel, static_cast<const MixerSound&>(*clip.sound).chunk, loop ? -1 : 0);
 }
 
-void SdlMixerBackend::Stop(int channel) { Mix_HaltChannel(channel); }
-void SdlMixerBackend::Pause(int channel) { Mix_Pause(channel); }
-void SdlMixerBackend::Resume(int channel) { Mix_Resume(channel); }
+void SdlMixerBackend::Stop(int channel) {
+    Mix_HaltChannel(channel);
+}
+void SdlMixerBackend::Pause(int channel) {
+    Mix_Pause(channel);
+}
+void SdlMixerBackend::Resume(int channel) {
+    Mix_Resume(channel);
+}
 
 void SdlMixerBackend::SetVolume(int channel, float volume) {
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
-bool SdlMixerBackend::Busy(int channel) const { return Mix_Playing(channel) != 0; }
+bool SdlMixerBackend::Busy(int channel) const {
+    return Mix_Playing(channel) != 0;
+}
 
 } // namespace wb

@@ -8,7 +8,8 @@ class SdlMixerBackend final : public IAudioBackend {
 public:
     /// Opens the audio device with `channels` mixing channels on SDL's driver `driver` (its own
     /// choice when null). Null with `error` set (SDL's message) when the device cannot be opened.
-    [[nodiscard]] static std::unique_ptr<SdlMixerBackend> Open(int channels, const char* driver, std::string& error);
+    [[nodiscard]] static std::unique_ptr<SdlMixerBackend> Open(int channels, const char* driver,
+                                                               std::string& error);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

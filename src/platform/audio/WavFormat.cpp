@@ -15,7 +15,9 @@ std::uint32_t Le32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
-std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t Le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 bool ReadFormatChunk(std::ifstream& in, std::uint32_t size, WavFormat& f) {
     if (size < FORMAT_CHUNK_MIN)
@@ -28,7 +30,7 @@ bool ReadFormatChunk(std::ifstream& in, std::uint32_t size, WavFormat& f) {
     f.byteRate = Le32(&b[8]);
     f.bitsPerSample = Le16(&b[14]);
     // The rest of a longer (extensible) format chunk, plus the pad byte of an odd size.
-    in.seekg(static_cast<std::streamoff>(size - FORMAT_CHUNK_MIN + (size & 1u)), std::ios::cur);
+    in.seekg(static_cast<std::streamoff>(size) - FORMAT_CHUNK_MIN + (size & 1u), std::ios::cur);
     return true;
 }
 
@@ -46,8 +48,8 @@ WavReadResult ReadWavFormat(const std::filesystem::path& file) {
         return r;
     }
     std::array<unsigned char, 12> riff{};
-    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) || std::memcmp(riff.data(), "RIFF", 4) != 0 ||
-        std::memcmp(&riff[8], "WAVE", 4) != 0) {
+    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
+        std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(&riff[8], "WAVE", 4) != 0) {
         r.error = "not a RIFF/WAVE file";
         return r;
     }
@@ -74,7 +76,7 @@ WavReadResult ReadWavFormat(const std::filesystem::path& file) {
                 r.error = "the \"fmt \" chunk gives no channels or no byte rate";
             return r;
         } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
+            in.seekg(static_cast<std::streamoff>(size) + (size & 1u), std::ios::cur);
         }
     }
     r.error = haveFormat ? "no \"data\" chunk" : "no \"fmt \" chunk";

@@ -12,7 +12,9 @@ namespace {
 constexpr float AXIS_MAX = 32767.0f;
 }
 
-InputState::~InputState() { CloseGamepads(); }
+InputState::~InputState() {
+    CloseGamepads();
+}
 
 void InputState::BeginFrame() {
     pointerPressed = false;

@@ -5,7 +5,9 @@
 
 namespace wb {
 
-void Joystick::OnCreated() { control.SetSettings({radius, deadZone, areaTop}); }
+void Joystick::OnCreated() {
+    control.SetSettings({radius, deadZone, areaTop});
+}
 
 void Joystick::OnEnabled() {
     control.Show();
@@ -14,7 +16,7 @@ void Joystick::OnEnabled() {
 
 void Joystick::OnDisabled() {
     control.Hide();
-    if (Input* input = GetEngine().FindModule<Input>())
+    if (auto* input = GetEngine().FindModule<Input>())
         input->Remove(*this);
 }
 

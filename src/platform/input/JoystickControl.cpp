@@ -16,6 +16,18 @@ glm::vec2 WithinUnitCircle(glm::vec2 v) {
     return length > 1.0f ? v / length : v;
 }
 
+/// WASD and the arrows; two keys of a diagonal give a unit vector, like the stick at full deflection.
+glm::vec2 KeyboardAxes(const InputState& input) {
+    const auto held = [&input](SDL_Scancode a, SDL_Scancode b) {
+        return input.KeyHeld(a) || input.KeyHeld(b);
+    };
+    const float x = (held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f) -
+                    (held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f);
+    const float y = (held(SDL_SCANCODE_W, SDL_SCANCODE_UP) ? 1.0f : 0.0f) -
+                    (held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN) ? 1.0f : 0.0f);
+    return WithinUnitCircle({x, y});
+}
+
 } // namespace
 
 void JoystickControl::Update(const InputState& input) {
@@ -28,7 +40,8 @@ void JoystickControl::Update(const InputState& input) {
     }
     UpdateStick(input);
     // Screen y grows downward; the stick's vertical axis points up.
-    const glm::vec2 touch = dragging ? ApplyDeadZone(glm::vec2(knob.x, -knob.y) / radiusPixels) : glm::vec2(0.0f);
+    const glm::vec2 touch =
+        dragging ? ApplyDeadZone(glm::vec2(knob.x, -knob.y) / radiusPixels) : glm::vec2(0.0f);
     const glm::vec2 pad = ApplyDeadZone(WithinUnitCircle(input.GamepadStick()));
     axes = fixedAxes ? *fixedAxes : WithinUnitCircle(touch + pad + KeyboardAxes(input));
 }
@@ -53,15 +66,6 @@ void JoystickControl::UpdateStick(const InputState& input) {
     knob = length > radiusPixels ? offset * (radiusPixels / length) : offset;
 }
 
-glm::vec2 JoystickControl::KeyboardAxes(const InputState& input) const {
-    const auto held = [&input](SDL_Scancode a, SDL_Scancode b) { return input.KeyHeld(a) || input.KeyHeld(b); };
-    const float x = (held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f) -
-                    (held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f);
-    const float y =
-        (held(SDL_SCANCODE_W, SDL_SCANCODE_UP) ? 1.0f : 0.0f) - (held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN) ? 1.0f : 0.0f);
-    return WithinUnitCircle({x, y});
-}
-
 glm::vec2 JoystickControl::ApplyDeadZone(glm::vec2 v) const {
     // Radial, and rescaled so that leaving the dead zone starts from zero instead of jumping.
     const float length = glm::length(v);
@@ -81,9 +85,13 @@ void JoystickControl::SetAxes(float horizontal, float vertical) {
         axes = *fixedAxes;
 }
 
-void JoystickControl::ReleaseAxes() { fixedAxes.reset(); }
+void JoystickControl::ReleaseAxes() {
+    fixedAxes.reset();
+}
 
-void JoystickControl::Show() { shown = true; }
+void JoystickControl::Show() {
+    shown = true;
+}
 
 void JoystickControl::Hide() {
     shown = false;

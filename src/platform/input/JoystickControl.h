@@ -67,7 +67,6 @@ public:
 
 private:
     void UpdateStick(const InputState& input);
-    [[nodiscard]] glm::vec2 KeyboardAxes(const InputState& input) const;
     [[nodiscard]] glm::vec2 ApplyDeadZone(glm::vec2 v) const;
 
     JoystickSettings settings;

@@ -1,5 +1,5 @@
-#include "TestWav.h"
 #include "platform/audio/AudioDevice.h"
+#include "TestWav.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "support/LogRecorder.h"
 
@@ -18,7 +18,9 @@ public:
 
     [[nodiscard]] std::string Name() const override { return "recorder"; }
     [[nodiscard]] int Channels() const override { return inner.Channels(); }
-    std::unique_ptr<BackendSound> Load(const AudioClip& c, std::string& e) override { return inner.Load(c, e); }
+    std::unique_ptr<BackendSound> Load(const AudioClip& c, std::string& e) override {
+        return inner.Load(c, e);
+    }
     void Play(int ch, const AudioClip& c, bool loop) override { inner.Play(ch, c, loop); }
     void Stop(int ch) override { inner.Stop(ch); }
     void Pause(int ch) override { inner.Pause(ch); }
@@ -47,7 +49,9 @@ protected:
         EXPECT_NE(c, nullptr);
         return *c;
     }
-    void UseLayout(const MixLayout& layout) { device = AudioDevice::Null([this] { return now; }, layout); }
+    void UseLayout(const MixLayout& layout) {
+        device = AudioDevice::Null([this] { return now; }, layout);
+    }
 
     test::TempFolder dir;
     double elapsed = 0.0;
@@ -151,7 +155,8 @@ TEST_F(AudioDeviceTest, ABurstOfShotsNeverSilencesTheMusicOrAPickup) {
     EXPECT_TRUE(device->IsPlaying(music));
     EXPECT_TRUE(device->IsPlaying(pickup));
     EXPECT_TRUE(device->IsPlaying(hurt));
-    EXPECT_EQ(device->PlayingCount(AudioGroup::Shots), DefaultMixLayout()[static_cast<int>(AudioGroup::Shots)].channels);
+    EXPECT_EQ(device->PlayingCount(AudioGroup::Shots),
+              DefaultMixLayout()[static_cast<int>(AudioGroup::Shots)].channels);
 }
 
 TEST_F(AudioDeviceTest, VolumesMultiplyAndReachSoundingChannelsAtOnce) {
@@ -183,7 +188,8 @@ TEST_F(AudioDeviceTest, ClipsAreCachedByPathAndAMissingFileWarnsOnce) {
     EXPECT_EQ(device->Load(dir.Path() / "nothing.wav"), nullptr);
     EXPECT_EQ(device->Load(dir.Path() / "nothing.wav"), nullptr);
     ASSERT_EQ(log.Count(log::Level::Warning), 1);
-    EXPECT_NE(log.Lines()[0].text.find("nothing.wav: cannot be opened"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("nothing.wav: cannot be opened"), std::string::npos)
+        << log.Lines()[0].text;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "platform/audio/AudioSource.h"
 #include "TestWav.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/resources/Resources.h"
 #include "support/LogRecorder.h"
 

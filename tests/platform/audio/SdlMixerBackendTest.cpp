@@ -1,6 +1,6 @@
+#include "platform/audio/SdlMixerBackend.h"
 #include "TestWav.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/SdlMixerBackend.h"
 #include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,8 @@ TEST(SdlMixerBackend, PlaysStopsAndPausesOnTheDummyDriver) {
     auto backend = SdlMixerBackend::Open(8, "dummy", error);
     ASSERT_NE(backend, nullptr) << error;
     EXPECT_EQ(backend->Name(), "sdl-mixer (dummy)");
-    AudioDevice device(std::move(backend), MixLayout{{{1, 1}, {1, 1}, {1, 1}, {2, 1}, {1, 1}, {1, 1}, {1, 1}}});
+    AudioDevice device(std::move(backend),
+                       MixLayout{{{1, 1}, {1, 1}, {1, 1}, {2, 1}, {1, 1}, {1, 1}, {1, 1}}});
 
     test::TempFolder dir;
     // Long enough that no stall of the test machine lets it end by itself.

@@ -13,13 +13,16 @@ void Put(std::vector<char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
 }
-void Tag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void Tag(std::vector<char>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 } // namespace
 
 std::filesystem::path WriteWav(const std::filesystem::path& file, const WavSpec& spec) {
     const std::uint32_t blockAlign = 2u * static_cast<std::uint32_t>(spec.channels);
-    const auto frames = static_cast<std::uint32_t>(std::lround(spec.seconds * static_cast<float>(spec.sampleRate)));
+    const auto frames =
+        static_cast<std::uint32_t>(std::lround(spec.seconds * static_cast<float>(spec.sampleRate)));
     const std::uint32_t dataBytes = frames * blockAlign;
     std::vector<char> out;
     Tag(out, "RIFF");
@@ -55,7 +58,8 @@ std::filesystem::path WriteWav(const std::filesystem::path& file, const WavSpec&
 
 TempFolder::TempFolder() {
     std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("wb-audio-" + std::to_string(rd()) + std::to_string(rd()));
+    path =
+        std::filesystem::temp_directory_path() / ("wb-audio-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path);
 }
 

@@ -1,5 +1,5 @@
-#include "InputEvents.h"
 #include "platform/input/InputState.h"
+#include "InputEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,12 @@ TEST_F(InputStateTest, MouseAndTouchDriveOnePrimaryPointer) {
     EXPECT_FALSE(input.PointerHeld());
 
     // Touches arrive in shares of the window; SDL's mouse copy of a touch is not a second press.
-    Frame({test::Finger(SDL_FINGERDOWN, 9, 0.25f, 0.5f), test::MouseButton(true, 250, 400, SDL_TOUCH_MOUSEID)});
+    Frame(
+        {test::Finger(SDL_FINGERDOWN, 9, 0.25f, 0.5f), test::MouseButton(true, 250, 400, SDL_TOUCH_MOUSEID)});
     EXPECT_TRUE(input.PointerPressed());
     EXPECT_EQ(input.PointerPosition(), glm::vec2(250, 400));
-    Frame({test::MouseButton(false, 250, 400, SDL_TOUCH_MOUSEID), test::Finger(SDL_FINGERMOTION, 9, 0.5f, 0.75f)});
+    Frame({test::MouseButton(false, 250, 400, SDL_TOUCH_MOUSEID),
+           test::Finger(SDL_FINGERMOTION, 9, 0.5f, 0.75f)});
     EXPECT_TRUE(input.PointerHeld());
     EXPECT_EQ(input.PointerPosition(), glm::vec2(500, 600));
     Frame({test::Finger(SDL_FINGERUP, 9, 0.5f, 0.75f)});
@@ -81,7 +83,8 @@ TEST_F(InputStateTest, LosingTheFocusLetsGoOfKeysAndThePointer) {
 }
 
 TEST_F(InputStateTest, TheLeftStickOfTheLastControllerUsedPointsUp) {
-    Frame({test::PadAxis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767), test::PadAxis(3, SDL_CONTROLLER_AXIS_LEFTY, -32768)});
+    Frame({test::PadAxis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767),
+           test::PadAxis(3, SDL_CONTROLLER_AXIS_LEFTY, -32768)});
     EXPECT_EQ(input.GamepadStick(), glm::vec2(1.0f, 1.0f)); // SDL's -32768 is kept within [-1, 1]
     Frame({test::PadAxis(5, SDL_CONTROLLER_AXIS_LEFTX, -16384)});
     EXPECT_NEAR(input.GamepadStick().x, -0.5f, 1e-4f);

@@ -1,6 +1,6 @@
+#include "platform/input/JoystickControl.h"
 #include "InputEvents.h"
 #include "platform/input/InputState.h"
-#include "platform/input/JoystickControl.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeysCase{"None", {}, 0, 0}, KeysCase{"W", {SDL_SCANCODE_W}, 0, 1},
                     KeysCase{"S", {SDL_SCANCODE_S}, 0, -1}, KeysCase{"A", {SDL_SCANCODE_A}, -1, 0},
                     KeysCase{"D", {SDL_SCANCODE_D}, 1, 0}, KeysCase{"Up", {SDL_SCANCODE_UP}, 0, 1},
-                    KeysCase{"Down", {SDL_SCANCODE_DOWN}, 0, -1}, KeysCase{"Left", {SDL_SCANCODE_LEFT}, -1, 0},
+                    KeysCase{"Down", {SDL_SCANCODE_DOWN}, 0, -1},
+                    KeysCase{"Left", {SDL_SCANCODE_LEFT}, -1, 0},
                     KeysCase{"Right", {SDL_SCANCODE_RIGHT}, 1, 0},
                     // Diagonals have length one, like the stick at full deflection.
                     KeysCase{"WD", {SDL_SCANCODE_W, SDL_SCANCODE_D}, DIAGONAL, DIAGONAL},
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JoystickControlTest, TheControllerStickFeedsTheSameAxesPastItsDeadZone) {
     Frame({test::PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 3000)}); // a drifting stick at rest
     ExpectAxes(0, 0);
-    Frame({test::PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, -32768), test::PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, -32768)});
+    Frame({test::PadAxis(1, SDL_CONTROLLER_AXIS_LEFTX, -32768),
+           test::PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, -32768)});
     ExpectAxes(-DIAGONAL, DIAGONAL); // a square corner read as the circle's edge
     // With a key the sum stays on the unit circle.
     Frame({test::PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, 0), test::Key(SDL_SCANCODE_W, true)});
