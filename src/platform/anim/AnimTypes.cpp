@@ -9,7 +9,9 @@ namespace wb {
 void RegisterAnimTypes() {
     auto& r = TypeRegistry::Global();
     r.Component<Animator>("Animator").Field("controller", &Animator::controller);
-    r.Component<ClipPlayer>("ClipPlayer").Field("clips", &ClipPlayer::clips).Field("playOnStart", &ClipPlayer::playOnStart);
+    r.Component<ClipPlayer>("ClipPlayer")
+        .Field("clips", &ClipPlayer::clips)
+        .Field("playOnStart", &ClipPlayer::playOnStart);
 }
 
 } // namespace wb

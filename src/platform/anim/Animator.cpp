@@ -18,9 +18,13 @@ void Animator::SetController(const std::string& path) {
     binding.UsePath();
 }
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> c) { binding.UseObject(std::move(c)); }
+void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    binding.UseObject(std::move(c));
+}
 
-const AnimatorController* Animator::Controller() const { return Ready() ? binding.rig.Controller() : nullptr; }
+const AnimatorController* Animator::Controller() const {
+    return Ready() ? binding.rig.Controller() : nullptr;
+}
 
 bool Animator::Ready() const {
     if (!binding.Ready(*this, controller, "Animator"))
@@ -33,7 +37,8 @@ bool Animator::Ready() const {
     for (const AnimatorController::Parameter& p : bound->parameters) {
         int value = p.defaultValue;
         if (valuesOf)
-            if (const int old = valuesOf->FindParameter(p.name); old >= 0 && valuesOf->parameters[old].type == p.type)
+            if (const int old = valuesOf->FindParameter(p.name);
+                old >= 0 && valuesOf->parameters[old].type == p.type)
                 value = values[old];
         next.push_back(value);
     }
@@ -47,10 +52,12 @@ int Animator::Parameter(std::string_view name, Type type, bool orTrigger) const 
         return -1;
     const AnimatorController& c = *binding.rig.Controller();
     const int index = c.FindParameter(name);
-    if (index >= 0 && (c.parameters[index].type == type || (orTrigger && c.parameters[index].type == Type::Trigger)))
+    if (index >= 0 &&
+        (c.parameters[index].type == type || (orTrigger && c.parameters[index].type == Type::Trigger)))
         return index;
     static const char* const TYPE_NAMES[] = {"bool", "int", "trigger"};
-    GetEngine().Module<AnimatorControllers>().WarnUnknownParameter(c, TYPE_NAMES[static_cast<int>(type)], name);
+    GetEngine().Module<AnimatorControllers>().WarnUnknownParameter(c, TYPE_NAMES[static_cast<int>(type)],
+                                                                   name);
     return -1;
 }
 
@@ -107,9 +114,13 @@ const std::string& Animator::CurrentState(int layer) const {
     return binding.rig.Controller()->layers[layer].states[binding.rig.State(layer)].name;
 }
 
-float Animator::NormalizedTime(int layer) const { return ValidLayer(layer) ? binding.rig.NormalizedTime(layer) : 0.0f; }
+float Animator::NormalizedTime(int layer) const {
+    return ValidLayer(layer) ? binding.rig.NormalizedTime(layer) : 0.0f;
+}
 
-bool Animator::IsInTransition(int layer) const { return ValidLayer(layer) && binding.rig.BlendWeight(layer) < 1.0f; }
+bool Animator::IsInTransition(int layer) const {
+    return ValidLayer(layer) && binding.rig.BlendWeight(layer) < 1.0f;
+}
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
     using Op = AnimatorController::Condition::Op;
@@ -138,11 +149,13 @@ void Animator::TakeTransition(int layer) {
     if (data.states[current].final)
         return;
     for (const AnimatorController::Transition& t : data.transitions) {
-        const bool fromHere = t.from.empty() ? t.to != current
-                                             : std::find(t.from.begin(), t.from.end(), current) != t.from.end();
+        const bool fromHere = t.from.empty()
+                                  ? t.to != current
+                                  : std::find(t.from.begin(), t.from.end(), current) != t.from.end();
         if (!fromHere || (t.exitTime >= 0.0f && binding.rig.NormalizedTime(layer) < t.exitTime))
             continue;
-        if (!std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return Holds(c); }))
+        if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                         [this](const auto& c) { return Holds(c); }))
             continue;
         for (const AnimatorController::Condition& c : t.conditions)
             if (c.op == AnimatorController::Condition::Op::Trigger)
@@ -152,7 +165,9 @@ void Animator::TakeTransition(int layer) {
     }
 }
 
-void Animator::Start() { Ready(); }
+void Animator::Start() {
+    Ready();
+}
 
 void Animator::LateUpdate() {
     if (!Ready())

@@ -52,7 +52,8 @@ private:
 
     /// Binds on first use and keeps `values` matching the bound controller.
     bool Ready() const;
-    /// Index of the parameter of `type` (bools also accept triggers when `orTrigger`), or -1 with one warning.
+    /// Index of the parameter of `type` (bools also accept triggers when `orTrigger`), or -1 with one
+    /// warning.
     int Parameter(std::string_view name, Type type, bool orTrigger = false) const;
     bool ValidLayer(int layer) const;
     void TakeTransition(int layer);

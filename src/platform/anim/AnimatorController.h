@@ -84,7 +84,8 @@ struct AnimatorController {
     /// Blend of `Play` and of transitions that name none (seconds).
     float blend = 0.15f;
     std::vector<Parameter> parameters;
-    /// Paths of the posed transforms below the animator's object ("Hips/Torso/ArmR"; "." is the object itself).
+    /// Paths of the posed transforms below the animator's object ("Hips/Torso/ArmR"; "." is the object
+    /// itself).
     std::vector<std::string> bones;
     std::vector<Layer> layers;
 

@@ -15,8 +15,9 @@ std::shared_ptr<const AnimatorController> AnimatorControllers::Load(const std::s
     auto& slot = cache[path];
     const auto file = engine.Module<Resources>().Assets().Resolve(path + ".json");
     if (!file) {
-        log::Warning("Animation controller \"{0}\" is not a path inside the assets folder; its animators do nothing",
-                     path);
+        log::Warning(
+            "Animation controller \"{0}\" is not a path inside the assets folder; its animators do nothing",
+            path);
         return nullptr;
     }
     std::error_code ec;

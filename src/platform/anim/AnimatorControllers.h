@@ -22,7 +22,8 @@ public:
     std::shared_ptr<const AnimatorController> Load(const std::string& path);
 
     /// Logs once per controller, type and name that an animator used a parameter the controller lacks.
-    void WarnUnknownParameter(const AnimatorController& controller, std::string_view type, std::string_view name);
+    void WarnUnknownParameter(const AnimatorController& controller, std::string_view type,
+                              std::string_view name);
 
 private:
     Engine& engine;

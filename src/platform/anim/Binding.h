@@ -28,7 +28,8 @@ public:
         pending = true;
     }
 
-    /// Binds when a change is pending; true when a controller is bound. `kind` names the component in warnings.
+    /// Binds when a change is pending; true when a controller is bound. `kind` names the component in
+    /// warnings.
     bool Ready(const Component& owner, const ControllerRef& path, const char* kind);
 
     Rig rig;

@@ -14,7 +14,9 @@ void ClipPlayer::SetClips(const std::string& path) {
     binding.UsePath();
 }
 
-void ClipPlayer::SetClips(std::shared_ptr<const AnimatorController> c) { binding.UseObject(std::move(c)); }
+void ClipPlayer::SetClips(std::shared_ptr<const AnimatorController> c) {
+    binding.UseObject(std::move(c));
+}
 
 bool ClipPlayer::Play(std::string_view clip, float blend) {
     if (!Ready())

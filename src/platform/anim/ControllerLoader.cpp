@@ -23,17 +23,22 @@ std::string Shown(const json& j) {
     return text;
 }
 
-std::string At(const std::string& path, std::size_t i) { return path + "/" + std::to_string(i); }
+std::string At(const std::string& path, std::size_t i) {
+    return path + "/" + std::to_string(i);
+}
 
 enum class Range { Any, NotNegative, Positive };
 
 /// Reads values out of JSON objects and records, with its JSON pointer, everything that is not as expected.
 class Reader {
 public:
-    Reader(std::string file, LoadErrors& errors) : file(std::move(file)), errors(errors), start(errors.size()) {}
+    Reader(std::string file, LoadErrors& errors)
+        : file(std::move(file)), errors(errors), start(errors.size()) {}
 
     [[nodiscard]] bool Failed() const { return errors.size() > start; }
-    void Problem(const std::string& path, const std::string& message) { errors.push_back({file, path, message}); }
+    void Problem(const std::string& path, const std::string& message) {
+        errors.push_back({file, path, message});
+    }
     void Expected(const std::string& path, const std::string& what, const json& got) {
         Problem(path, "expected " + what + ", got " + Shown(got));
     }
@@ -63,12 +68,14 @@ public:
         return *it;
     }
 
-    float Number(const json& obj, const char* key, const std::string& path, float fallback, Range range = Range::Any) {
+    float Number(const json& obj, const char* key, const std::string& path, float fallback,
+                 Range range = Range::Any) {
         auto it = obj.find(key);
         if (it == obj.end())
             return fallback;
-        const bool ok = it->is_number() && (range == Range::Any || (range == Range::NotNegative && it->get<float>() >= 0.0f) ||
-                                            (range == Range::Positive && it->get<float>() > 0.0f));
+        const bool ok = it->is_number() &&
+                        (range == Range::Any || (range == Range::NotNegative && it->get<float>() >= 0.0f) ||
+                         (range == Range::Positive && it->get<float>() > 0.0f));
         if (!ok) {
             static const char* what[] = {"a number", "a number of 0 or more", "a number above 0"};
             Expected(path + "/" + key, what[static_cast<int>(range)], *it);
@@ -147,8 +154,10 @@ private:
 
 void Parser::Root(const json& root) {
     const bool layered = root.is_object() && root.contains("layers");
-    const bool known = layered ? in.Object(root, "", {"blend", "parameters", "layers"})
-                               : in.Object(root, "", {"blend", "parameters", "name", "defaultState", "states", "transitions"});
+    const bool known =
+        layered
+            ? in.Object(root, "", {"blend", "parameters", "layers"})
+            : in.Object(root, "", {"blend", "parameters", "name", "defaultState", "states", "transitions"});
     if (!known)
         return;
     c.blend = in.Number(root, "blend", "", c.blend, Range::NotNegative);
@@ -186,8 +195,8 @@ void Parser::Parameters(const json& root) {
             const bool ok = (p.type == Controller::ParameterType::Int && d->is_number_integer()) ||
                             (p.type == Controller::ParameterType::Bool && d->is_boolean());
             if (!ok)
-                in.Expected(path + "/default", p.type == Controller::ParameterType::Int ? "an integer" : "true or false",
-                            *d);
+                in.Expected(path + "/default",
+                            p.type == Controller::ParameterType::Int ? "an integer" : "true or false", *d);
             else
                 p.defaultValue = d->is_boolean() ? static_cast<int>(d->get<bool>()) : d->get<int>();
         }
@@ -203,19 +212,23 @@ void Parser::Layer(const json& j, const std::string& path) {
         in.Problem(path + "/states", "expected a list of at least one state");
     for (std::size_t i = 0; i < states.size(); ++i) {
         Controller::State s = State(states[i], At(path + "/states", i));
-        const bool twice = std::any_of(layer.states.begin(), layer.states.end(),
-                                       [&](const Controller::State& o) { return !s.name.empty() && o.name == s.name; });
+        const bool twice =
+            std::any_of(layer.states.begin(), layer.states.end(),
+                        [&](const Controller::State& o) { return !s.name.empty() && o.name == s.name; });
         if (twice)
-            in.Problem(At(path + "/states", i) + "/name", "a state named \"" + s.name + "\" comes earlier in this layer");
+            in.Problem(At(path + "/states", i) + "/name",
+                       "a state named \"" + s.name + "\" comes earlier in this layer");
         layer.states.push_back(std::move(s));
     }
     const int index = static_cast<int>(c.layers.size());
     c.layers.push_back(std::move(layer));
     if (j.contains("defaultState"))
-        c.layers[index].defaultState = std::max(0, StateIndex(j["defaultState"], path + "/defaultState", index));
+        c.layers[index].defaultState =
+            std::max(0, StateIndex(j["defaultState"], path + "/defaultState", index));
     const json& transitions = in.List(j, "transitions", path);
     for (std::size_t i = 0; i < transitions.size(); ++i)
-        c.layers[index].transitions.push_back(Transition(transitions[i], At(path + "/transitions", i), index));
+        c.layers[index].transitions.push_back(
+            Transition(transitions[i], At(path + "/transitions", i), index));
 }
 
 Controller::State Parser::State(const json& j, const std::string& path) {
@@ -278,8 +291,9 @@ Controller::Key Parser::Key(const json& j, const std::string& path) {
                                                                          {"in", Controller::Ease::In},
                                                                          {"out", Controller::Ease::Out},
                                                                          {"inOut", Controller::Ease::InOut}};
-        auto found = std::find_if(std::begin(eases), std::end(eases),
-                                  [&](const auto& p) { return e->is_string() && e->get<std::string>() == p.first; });
+        auto found = std::find_if(std::begin(eases), std::end(eases), [&](const auto& p) {
+            return e->is_string() && e->get<std::string>() == p.first;
+        });
         if (found == std::end(eases))
             in.Expected(path + "/ease", "\"linear\", \"in\", \"out\" or \"inOut\"", *e);
         else
@@ -304,7 +318,8 @@ Controller::Transition Parser::Transition(const json& j, const std::string& path
     t.blend = c.blend;
     if (!in.Object(j, path, {"from", "to", "when", "exitTime", "blend"}))
         return t;
-    if (auto from = j.find("from"); from != j.end() && !(from->is_string() && from->get<std::string>() == "*")) {
+    if (auto from = j.find("from");
+        from != j.end() && !(from->is_string() && from->get<std::string>() == "*")) {
         if (from->is_array())
             for (std::size_t i = 0; i < from->size(); ++i)
                 t.from.push_back(StateIndex((*from)[i], At(path + "/from", i), layer));
@@ -350,10 +365,14 @@ Controller::Condition Parser::Condition(const json& j, const std::string& path) 
         else
             cond.op = j["is"].get<bool>() ? Op::IsTrue : Op::IsFalse;
     } else {
-        auto op = std::find_if(std::begin(intOps), std::end(intOps), [&](const auto& p) { return j.contains(p.first); });
+        auto op = std::find_if(std::begin(intOps), std::end(intOps),
+                               [&](const auto& p) { return j.contains(p.first); });
         if (ops != 1 || op == std::end(intOps) || !j[op->first].is_number_integer()) {
-            in.Problem(path, "expected one of \"equals\", \"notEquals\", \"greater\" or \"less\" with an integer for "
-                             "the int parameter \"" + name + "\"");
+            in.Problem(
+                path,
+                "expected one of \"equals\", \"notEquals\", \"greater\" or \"less\" with an integer for "
+                "the int parameter \"" +
+                    name + "\"");
         } else {
             cond.op = op->second;
             cond.value = j[op->first].get<int>();
@@ -377,8 +396,8 @@ std::shared_ptr<const AnimatorController> Build(const std::optional<json>& root,
 
 } // namespace
 
-std::shared_ptr<const AnimatorController> ParseAnimatorController(const std::string& text, const std::string& file,
-                                                                  LoadErrors& errors) {
+std::shared_ptr<const AnimatorController>
+ParseAnimatorController(const std::string& text, const std::string& file, LoadErrors& errors) {
     return Build(ParseJson(text, file, errors), file, errors);
 }
 

@@ -19,7 +19,9 @@ public:
     /// from the old pose, keeping each layer's state where it has one of the same name.
     void Bind(Transform& root, std::shared_ptr<const AnimatorController> controller);
     [[nodiscard]] const AnimatorController* Controller() const { return controller.get(); }
-    [[nodiscard]] const std::shared_ptr<const AnimatorController>& SharedController() const { return controller; }
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& SharedController() const {
+        return controller;
+    }
 
     /// Puts `layer` into `state` at its start, blending over `blend` seconds from the pose now shown.
     void Enter(int layer, int state, float blend);

@@ -193,7 +193,8 @@ TEST_F(AnimatorTest, SwappedControllerKeepsSharedParametersAndStateAndBlendsAcro
     EXPECT_TRUE(a.IsInTransition()) << "the old pose blends into the new controller's";
     Step(2);
     EXPECT_NEAR(Off(legL.LocalRotation(), math::Euler(0, 0, 20)), 0.0f, 0.05f);
-    EXPECT_NEAR(Off(hips.LocalRotation(), glm::quat(1, 0, 0, 0)), 0.0f, 0.05f) << "bones the new one leaves go to rest";
+    EXPECT_NEAR(Off(hips.LocalRotation(), glm::quat(1, 0, 0, 0)), 0.0f, 0.05f)
+        << "bones the new one leaves go to rest";
 }
 
 } // namespace

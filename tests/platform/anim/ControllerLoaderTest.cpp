@@ -37,8 +37,7 @@ const Broken BROKEN[] = {
      "/states/0/bones/0/keys/0/ease", "\"linear\", \"in\", \"out\" or \"inOut\""},
     {"BadParameterType", R"({"parameters": [{"name": "move", "type": "float"}], "states": [{"name": "a"}]})",
      "/parameters/0/type", "\"bool\", \"int\" or \"trigger\""},
-    {"TransitionToNowhere",
-     R"({"layers": [{"states": [{"name": "idle"}], "transitions": [{"to": "run"}]}]})",
+    {"TransitionToNowhere", R"({"layers": [{"states": [{"name": "idle"}], "transitions": [{"to": "run"}]}]})",
      "/layers/0/transitions/0/to", "no state \"run\" in this layer"},
     {"UnknownConditionParameter",
      R"({"states": [{"name": "a"}], "transitions": [{"to": "a", "when": [{"param": "move", "is": true}]}]})",
@@ -47,7 +46,8 @@ const Broken BROKEN[] = {
      R"({"parameters": [{"name": "attack", "type": "int"}], "states": [{"name": "a"}],
          "transitions": [{"to": "a", "when": [{"param": "attack", "is": true}]}]})",
      "/transitions/0/when/0", "for the int parameter \"attack\""},
-    {"DefaultOfWrongType", R"({"parameters": [{"name": "move", "type": "bool", "default": 1}], "states": [{"name": "a"}]})",
+    {"DefaultOfWrongType",
+     R"({"parameters": [{"name": "move", "type": "bool", "default": 1}], "states": [{"name": "a"}]})",
      "/parameters/0/default", "expected true or false"},
 };
 
