@@ -3,6 +3,9 @@
 #include "data/DataTypesRegistration.h"
 #include "platform/app/FrameServices.h"
 #include "platform/app/MainThreadDispatcher.h"
+#include "platform/anim/AnimTypes.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Joystick.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RenderRegistration.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
@@ -11,6 +14,7 @@
 #include "platform/routine/Routines.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <csignal>
 
 namespace wb::app {
@@ -23,9 +27,19 @@ constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 const char* DEFAULT_SCENE = "game";
 } // namespace
 
+std::filesystem::path StateFolder() {
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "wavebreak";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "state" / "wavebreak";
+}
+
 void RegisterAllTypes() {
     RegisterPhysicsTypes();
     RegisterRenderTypes();
+    RegisterAnimTypes();
+    RegisterAudioTypes();
+    RegisterInputTypes();
     RegisterDataTypes();
     RegisterAnalyticsTypes();
 }

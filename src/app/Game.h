@@ -6,6 +6,9 @@
 
 namespace wb::app {
 
+/// $XDG_STATE_HOME/wavebreak (~/.local/state/wavebreak when unset): logs and analytics.
+std::filesystem::path StateFolder();
+
 /// Registers every component, struct and enumeration type that scene files may name.
 void RegisterAllTypes();
 

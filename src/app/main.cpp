@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/Game.h"
+#include "app/WindowedRunner.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/render/Window.h"
 #include "platform/core/Log.h"
 #include "platform/resources/AssetFolder.h"
 #include "platform/scene/Engine.h"
@@ -42,5 +45,18 @@ int main(int argc, char** argv) {
     Engine engine(options.seed.value_or(std::random_device{}()));
     if (!app::StartGame(engine, options, assets))
         return 1;
+    const bool wantWindow = !options.headless && (render::Window::DisplayAvailable() || !options.screenshot.empty());
+    if (wantWindow) {
+        Preferences prefs(Preferences::DefaultFolder());
+        const auto logFile = app::StateFolder() / "wavebreak.log";
+        std::error_code ec;
+        std::filesystem::create_directories(logFile.parent_path(), ec);
+        if (!log::AddFileSink(logFile.string()))
+            log::Warning("The log file {0} cannot be opened", logFile.string());
+        const int code = app::RunWindowed(engine, options, prefs);
+        if (code >= 0)
+            return code;
+        log::Warning("No window could be opened; running headless");
+    }
     return app::RunHeadless(engine, options);
 }

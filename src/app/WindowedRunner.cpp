@@ -1,0 +1,121 @@
+#include "app/WindowedRunner.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace wb::app {
+
+namespace {
+
+// Preference keys of the player's window settings.
+const char* PREF_WIDTH = "window_width";
+const char* PREF_HEIGHT = "window_height";
+const char* PREF_FULLSCREEN = "window_fullscreen";
+const char* PREF_VSYNC = "window_vsync";
+
+/// Longest frame the game accepts; a stall or a resume never jumps the battle further than this.
+constexpr float MAX_FRAME = 0.1f;
+
+render::WindowSettings SettingsFrom(const Options& options, const Preferences& prefs) {
+    render::WindowSettings s;
+    // Portrait, phone-shaped by default; the canvas letterboxes any other shape.
+    s.width = options.width > 0 ? options.width : prefs.GetInt(PREF_WIDTH, 540);
+    s.height = options.height > 0 ? options.height : prefs.GetInt(PREF_HEIGHT, 960);
+    s.fullscreen = options.fullscreen.value_or(prefs.GetInt(PREF_FULLSCREEN, 0) != 0);
+    s.vsync = prefs.GetInt(PREF_VSYNC, 1) != 0;
+    if (!options.screenshot.empty()) {
+        // Screenshots work without a display, drawn offscreen and never shown.
+        s.hidden = true;
+        s.offscreenWithoutDisplay = true;
+        s.vsync = false;
+        s.frameCap = 0;
+    }
+    return s;
+}
+
+/// Tracks whether the player is away (window unfocused or minimised): no frames advance then.
+struct Presence {
+    bool away = false;
+    void Handle(const SDL_Event& e) {
+        if (e.type != SDL_WINDOWEVENT)
+            return;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            away = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            away = false;
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+void RememberWindow(Preferences& prefs, const render::Window& window) {
+    prefs.SetInt(PREF_FULLSCREEN, window.Fullscreen() ? 1 : 0);
+    if (!window.Fullscreen()) {
+        prefs.SetInt(PREF_WIDTH, window.PointWidth());
+        prefs.SetInt(PREF_HEIGHT, window.PointHeight());
+    }
+}
+
+} // namespace
+
+int RunWindowed(Engine& engine, const Options& options, Preferences& prefs) {
+    const render::WindowSettings settings = SettingsFrom(options, prefs);
+    auto host = RenderHost::Open(engine, settings);
+    if (!host)
+        return -1;
+    engine.Module<Audio>().OpenSystemDevice();
+    Input& input = engine.Module<Input>();
+    Presence presence;
+
+    const bool screenshotRun = !options.screenshot.empty();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    long frames = 0;
+    while (!host->QuitRequested()) {
+        host->PollEvents([&](const SDL_Event& e) {
+            presence.Handle(e);
+            input.HandleEvent(e);
+        });
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float measured = static_cast<float>((now - last) / ticksPerSecond);
+        last = now;
+        if (presence.away && !screenshotRun) {
+            SDL_Delay(50); // paused: no frames while away
+            continue;
+        }
+        // Screenshots step a fixed 1/60 s so the picture does not depend on the machine's speed.
+        const float dt = screenshotRun ? 1.0f / 60.0f : std::min(measured, MAX_FRAME);
+        engine.Frame(dt);
+        ++frames;
+        const bool lastFrame = options.frames > 0 && frames >= options.frames;
+        if (lastFrame && screenshotRun) {
+            if (!host->SaveScreenshot(options.screenshot)) {
+                log::Error("The screenshot cannot be written to {0}", options.screenshot);
+                return 1;
+            }
+            log::Info("Screenshot of frame {0} written to {1}", frames, options.screenshot);
+        }
+        host->Present();
+        if (lastFrame || (options.seconds > 0.0f && engine.Clock().time >= options.seconds))
+            break;
+    }
+    if (!screenshotRun && host->GetWindow())
+        RememberWindow(prefs, *host->GetWindow());
+    return 0;
+}
+
+} // namespace wb::app
