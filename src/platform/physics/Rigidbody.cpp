@@ -29,6 +29,12 @@ void Rigidbody::SetAngularDrag(float value) {
         simulation->ApplySettings(*this);
 }
 
+void Rigidbody::SetUseGravity(bool value) {
+    useGravity = value;
+    if (simulation)
+        simulation->ApplySettings(*this);
+}
+
 void Rigidbody::SetKinematic(bool value) {
     isKinematic = value;
     if (simulation)

@@ -38,7 +38,7 @@ public:
     void SetAngularDrag(float value);
     /// Gravity (9.81 m/s² downward) acts on the vertical channel; on by default.
     [[nodiscard]] bool UseGravity() const { return useGravity; }
-    void SetUseGravity(bool value) { useGravity = value; }
+    void SetUseGravity(bool value);
     [[nodiscard]] bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
     /// No turning about the vertical axis by contacts or angular velocity.

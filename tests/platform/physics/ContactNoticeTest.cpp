@@ -113,7 +113,9 @@ TEST_F(ContactNotices, APairOverlappingOnThePlaneBeginsWhenItsHeightsMeet) {
     Steps(100);
     EXPECT_EQ(zombieLog.lines, (Lines{"enter shell"})) << "it fell onto the zombie's feet and lies there";
     EXPECT_LE(heightAtNotice - 0.5f, 2.0f) << "not before the shell's bottom reached the zombie's top";
-    EXPECT_GT(heightAtNotice - 0.5f, 2.0f - 0.2f) << "but at the first step it did";
+    // Box2D sees a touch at the start of the step after the shapes met, on the plane as in height:
+    // the shell falls about 0.17 m a step by then.
+    EXPECT_GT(heightAtNotice - 0.5f, 2.0f - 2.0f * 0.17f) << "but within the step after it did";
 }
 
 /// Destroys an object when its object is told of a contact, as contact senders and the bonus pickup do.

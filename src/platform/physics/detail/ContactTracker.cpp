@@ -16,36 +16,47 @@ bool IsTriggerPair(b2Contact* contact) {
     return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
 }
 
-void Erase(std::vector<std::uint32_t>& list, std::uint32_t value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    *it = list.back();
-    list.pop_back();
-}
-
-void Replace(std::vector<std::uint32_t>& list, std::uint32_t from, std::uint32_t to) {
-    *std::find(list.begin(), list.end(), from) = to;
-}
-
 } // namespace
 
-void ContactTracker::BeginContact(b2Contact* contact) {
-    const auto index = static_cast<std::uint32_t>(pairs.size());
-    Pair& pair = pairs.emplace_back(Pair{contact, SlotOf(contact->GetFixtureA()), SlotOf(contact->GetFixtureB()), false});
-    simulation.ColliderAt(pair.a).touching.push_back(index);
-    simulation.ColliderAt(pair.b).touching.push_back(index);
-    if (!suspended.empty())
-        Resume(pair);
+bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    return simulation.HeightsOverlap(SlotOf(fixtureA), SlotOf(fixtureB));
 }
 
-void ContactTracker::Resume(Pair& pair) {
+void ContactTracker::BeginContact(b2Contact* contact) {
+    const std::uint32_t a = SlotOf(contact->GetFixtureA());
+    const std::uint32_t b = SlotOf(contact->GetFixtureB());
+    if (!suspended.empty() && Resume(a, b))
+        return;
+    if (IsTriggerPair(contact))
+        Queue(Kind::TriggerEnter, a, b);
+    else
+        QueueCollision(*contact, a, b);
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    const std::uint32_t a = SlotOf(contact->GetFixtureA());
+    const std::uint32_t b = SlotOf(contact->GetFixtureB());
+    if (simulation.World().IsLocked()) {
+        if (IsTriggerPair(contact))
+            Queue(Kind::TriggerExit, a, b);
+        return;
+    }
+    // Awake, so that Box2D looks at the pair again in the next step.
+    contact->GetFixtureA()->GetBody()->SetAwake(true);
+    contact->GetFixtureB()->GetBody()->SetAwake(true);
+    suspended.push_back({a, b, simulation.ColliderAt(a).generation, simulation.ColliderAt(b).generation,
+                         IsTriggerPair(contact)});
+}
+
+bool ContactTracker::Resume(std::uint32_t a, std::uint32_t b) {
     for (auto it = suspended.begin(); it != suspended.end(); ++it) {
-        const bool same = (it->a == pair.a && it->b == pair.b) || (it->a == pair.b && it->b == pair.a);
+        const bool same = (it->a == a && it->b == b) || (it->a == b && it->b == a);
         if (same && Current(it->a, it->generationA) && Current(it->b, it->generationB)) {
-            pair.touching = true;
             suspended.erase(it);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void ContactTracker::EndSuspended() {
@@ -55,75 +66,19 @@ void ContactTracker::EndSuspended() {
     suspended.clear();
 }
 
-void ContactTracker::EndContact(b2Contact* contact) {
-    const auto& list = simulation.ColliderAt(SlotOf(contact->GetFixtureA())).touching;
-    for (const std::uint32_t index : list) {
-        if (pairs[index].contact != contact)
-            continue;
-        const Pair& pair = pairs[index];
-        if (pair.touching) {
-            if (simulation.World().IsLocked()) {
-                if (IsTriggerPair(contact))
-                    Queue(Kind::TriggerExit, pair.a, pair.b);
-            } else {
-                // Awake, so that Box2D looks at the pair again in the next step.
-                contact->GetFixtureA()->GetBody()->SetAwake(true);
-                contact->GetFixtureB()->GetBody()->SetAwake(true);
-                const ColliderSlot& a = simulation.ColliderAt(pair.a);
-                const ColliderSlot& b = simulation.ColliderAt(pair.b);
-                suspended.push_back({pair.a, pair.b, a.generation, b.generation, IsTriggerPair(contact)});
-            }
-        }
-        RemovePair(index);
-        return;
-    }
-}
-
-void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
-    if (!simulation.HeightsOverlap(SlotOf(contact->GetFixtureA()), SlotOf(contact->GetFixtureB())))
-        contact->SetEnabled(false);
-}
-
-void ContactTracker::RemovePair(std::uint32_t index) {
-    const Pair removed = pairs[index];
-    Erase(simulation.ColliderAt(removed.a).touching, index);
-    Erase(simulation.ColliderAt(removed.b).touching, index);
-    const auto last = static_cast<std::uint32_t>(pairs.size() - 1);
-    if (index != last) {
-        const Pair& moved = pairs[last];
-        Replace(simulation.ColliderAt(moved.a).touching, last, index);
-        Replace(simulation.ColliderAt(moved.b).touching, last, index);
-        pairs[index] = moved;
-    }
-    pairs.pop_back();
-}
-
-void ContactTracker::UpdateStates() {
-    for (Pair& pair : pairs) {
-        const bool now = simulation.HeightsOverlap(pair.a, pair.b);
-        if (now == pair.touching)
-            continue;
-        pair.touching = now;
-        if (IsTriggerPair(pair.contact))
-            Queue(now ? Kind::TriggerEnter : Kind::TriggerExit, pair.a, pair.b);
-        else if (now)
-            QueueCollision(pair);
-    }
-    EndSuspended();
-}
-
-void ContactTracker::QueueCollision(const Pair& pair) {
+void ContactTracker::QueueCollision(b2Contact& contact, std::uint32_t a, std::uint32_t b) {
     b2WorldManifold world;
-    pair.contact->GetWorldManifold(&world);
-    const int count = std::max(pair.contact->GetManifold()->pointCount, 1);
+    contact.GetWorldManifold(&world);
+    const int count = std::max(contact.GetManifold()->pointCount, 1);
     b2Vec2 sum(0.0f, 0.0f);
     for (int i = 0; i < count; ++i)
         sum += world.points[i];
-    const glm::vec2 ha = simulation.Heights(pair.a);
-    const glm::vec2 hb = simulation.Heights(pair.b);
+    const glm::vec2 ha = simulation.Heights(a);
+    const glm::vec2 hb = simulation.Heights(b);
     const float height = 0.5f * (std::max(ha.x, hb.x) + std::min(ha.y, hb.y));
-    const glm::vec3 point(sum.x / static_cast<float>(count), height, sum.y / static_cast<float>(count));
-    Queue(Kind::CollisionEnter, pair.a, pair.b, point, glm::vec3(world.normal.x, 0.0f, world.normal.y));
+    const float n = static_cast<float>(count);
+    Queue(Kind::CollisionEnter, a, b, glm::vec3(sum.x / n, height, sum.y / n),
+          glm::vec3(world.normal.x, 0.0f, world.normal.y));
 }
 
 void ContactTracker::Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point,

@@ -5,40 +5,32 @@
 #include <cstdint>
 #include <vector>
 
-class b2World;
-
 namespace wb::physics {
 
 class Simulation;
 
-/// Follows Box2D's touching pairs, decides which also touch in height, and queues the notices that
-/// `Deliver` hands to the components after the step. Box2D calls it inside its step; it never calls
-/// game code from there.
-class ContactTracker final : public b2ContactListener {
+/// Lets Box2D pair only colliders whose height ranges overlap, turns its begin and end of touching
+/// into notices, and hands them to the components after the step. Box2D calls it inside its step;
+/// it never calls game code from there.
+class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 public:
     explicit ContactTracker(Simulation& simulation) : simulation(simulation) {}
 
+    /// Heights decide; a body whose height range changes has its fixtures filtered again.
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
-    /// Switches off the response of solid pairs that do not overlap in height.
-    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
-    /// After the step: compares every touching pair's height overlap with the last step's and queues
-    /// begin and end notices for the pairs that changed.
-    void UpdateStates();
+    /// After the step: pairs dropped by a body's type change that did not touch again have ended.
+    void EndSuspended();
     /// Hands the queued notices to the listeners of both objects, skipping colliders that are gone.
     void Deliver();
 
 private:
     enum class Kind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
-    struct Pair {
-        b2Contact* contact;
-        std::uint32_t a, b; // collider slots of fixtures A and B
-        bool touching;      // in the plane and in height
-    };
-    /// A pair Box2D dropped outside its step while it touched (a body changed type, or a collider is
-    /// being removed). When the same colliders touch again in the next step the pair goes on as if
-    /// nothing happened; otherwise it ended.
+    /// A touching pair Box2D dropped outside its step (a body changed type, or a collider is being
+    /// removed). When the same colliders touch again in the next step the pair goes on as if nothing
+    /// happened; otherwise it ended.
     struct Suspended {
         std::uint32_t a, b;
         std::uint32_t generationA, generationB;
@@ -53,15 +45,12 @@ private:
     };
 
     void Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point = {}, const glm::vec3& normal = {});
-    void QueueCollision(const Pair& pair);
-    void Resume(Pair& pair);
-    void EndSuspended();
-    void RemovePair(std::uint32_t index);
+    void QueueCollision(b2Contact& contact, std::uint32_t a, std::uint32_t b);
+    bool Resume(std::uint32_t a, std::uint32_t b);
     bool Current(std::uint32_t collider, std::uint32_t generation) const;
     void Tell(const Notice& notice, bool toA);
 
     Simulation& simulation;
-    std::vector<Pair> pairs;
     std::vector<Suspended> suspended;
     std::vector<Notice> notices;
     std::vector<Notice> delivering;

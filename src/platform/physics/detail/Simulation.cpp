@@ -64,6 +64,7 @@ std::uint64_t HierarchyVersion(const Transform& transform) {
 
 Simulation::Simulation() : world(b2Vec2(0.0f, 0.0f)), contacts(*this) {
     world.SetContactListener(&contacts);
+    world.SetContactFilter(&contacts);
 }
 
 // ---- bodies ----
@@ -140,6 +141,7 @@ void Simulation::RemoveBody(Rigidbody& rigidbody) {
     rigidbody.slot = nullptr;
     rigidbody.simulation = nullptr;
     slot->rigidbody = nullptr;
+    slot->dynamic = false;
     if (slot->colliders.empty()) {
         FreeBody(*slot);
         return;
@@ -153,6 +155,10 @@ void Simulation::ApplySettings(Rigidbody& rigidbody) {
     BodySlot& slot = *rigidbody.slot;
     b2Body& body = *slot.body;
     Retype(body, TypeOf(&rigidbody));
+    slot.dynamic = !rigidbody.IsKinematic();
+    slot.mass = rigidbody.Mass();
+    slot.drag = rigidbody.Drag();
+    slot.gravity = rigidbody.UseGravity() ? PhysicsWorld::GRAVITY : 0.0f;
     body.SetLinearDamping(rigidbody.Drag());
     body.SetAngularDamping(rigidbody.AngularDrag());
     body.SetFixedRotation(rigidbody.FreezeRotation());
@@ -254,6 +260,7 @@ void Simulation::RefreshCollider(Collider& collider) {
 }
 
 void Simulation::UpdateShapes(BodySlot& body) {
+    Refilter(body);
     body.angleMatters = false;
     for (std::uint32_t c : body.colliders) {
         ColliderSlot& slot = colliders[c];
@@ -267,6 +274,16 @@ void Simulation::UpdateShapes(BodySlot& body) {
     ApplyMass(body);
     // Re-fits the broad-phase boxes to the new shapes.
     body.body->SetTransform(body.body->GetPosition(), body.body->GetAngle());
+}
+
+void Simulation::Refilter(BodySlot& body) {
+    for (std::uint32_t c : body.colliders)
+        colliders[c].fixture->Refilter();
+    // Refiltering finds new pairs only at the end of the next step; a transform set makes Box2D look
+    // at its start, so a pair whose heights just met touches without a step's delay. Box2D sleeps
+    // bodies still on the plane, and a sleeping pair is never updated: awake, a falling body lands.
+    body.body->SetTransform(body.body->GetPosition(), body.body->GetAngle());
+    body.body->SetAwake(true);
 }
 
 glm::vec2 Simulation::Heights(std::uint32_t collider) const {

@@ -40,6 +40,11 @@ struct BodySlot {
     float y = 0.0f;
     float vy = 0.0f;
     float forceY = 0.0f;
+    /// The rigid body's settings, kept here so the step does not reach into the component.
+    bool dynamic = false;
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float gravity = 0.0f; ///< downward acceleration (m/s²), 0 without gravity
     /// A shape turns with the body (a box, an off-centre circle), so a turn by code must reach Box2D.
     bool angleMatters = false;
     /// A kinematic body carries the velocity that moved it to its transform in the last step.
@@ -56,8 +61,6 @@ struct ColliderSlot {
     /// Height range relative to the body's y.
     float bottom = 0.0f;
     float top = 0.0f;
-    /// Indices of this collider's touching pairs in the contact tracker.
-    std::vector<std::uint32_t> touching;
 };
 
 /// The Box2D world and the tables that tie it to scene components.
@@ -99,6 +102,8 @@ private:
     std::uint32_t IndexOf(const BodySlot& slot) const;
     void CreateFixture(BodySlot& body, std::uint32_t collider);
     void UpdateShapes(BodySlot& body);
+    /// The body's height range changed: Box2D must pair its fixtures again.
+    void Refilter(BodySlot& body);
     void ApplyMass(BodySlot& body);
 
     void SyncFromTransforms(float dt);

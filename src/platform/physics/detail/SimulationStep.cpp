@@ -30,7 +30,7 @@ void Simulation::Step(float dt) {
     SyncFromTransforms(dt);
     world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     WriteBack(dt);
-    contacts.UpdateStates();
+    contacts.EndSuspended();
     contacts.Deliver();
 }
 
@@ -88,18 +88,19 @@ void Simulation::FollowTransform(BodySlot& slot, float dt) {
         body.SetTransform(moved ? target : body.GetPosition(), body.GetAngle() + turn);
         body.SetAwake(true);
     }
-    slot.y = height;
+    if (height != slot.y) {
+        slot.y = height;
+        Refilter(slot);
+    }
 }
 
 void Simulation::WriteBack(float dt) {
     for (BodySlot& slot : bodies) {
-        if (!slot.rigidbody || slot.body->GetType() != b2_dynamicBody)
+        if (!slot.dynamic)
             continue;
-        const Rigidbody& rigidbody = *slot.rigidbody;
         // The vertical channel, integrated like Box2D integrates the plane: velocity, drag, position.
-        const float gravity = rigidbody.UseGravity() ? -PhysicsWorld::GRAVITY : 0.0f;
-        const float accel = gravity + slot.forceY / rigidbody.Mass();
-        slot.vy = (slot.vy + accel * dt) / (1.0f + dt * rigidbody.Drag());
+        const float accel = slot.forceY / slot.mass - slot.gravity;
+        slot.vy = (slot.vy + accel * dt) / (1.0f + dt * slot.drag);
         slot.forceY = 0.0f;
         float y = slot.y + slot.vy * dt;
         if (y < 0.0f) {
@@ -109,9 +110,12 @@ void Simulation::WriteBack(float dt) {
 
         const b2Vec2 position = slot.body->GetPosition();
         const float angle = slot.body->GetAngle();
-        if (position == slot.stepStart && angle == slot.stepStartAngle && y == slot.y)
+        const bool rose = y != slot.y;
+        if (position == slot.stepStart && angle == slot.stepStartAngle && !rose)
             continue;
         slot.y = y;
+        if (rose)
+            Refilter(slot);
         Transform& transform = slot.object->GetTransform();
         transform.SetPosition({position.x, y, position.y});
         if (angle != slot.stepStartAngle)
