@@ -77,8 +77,8 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs) {
     auto host = RenderHost::Open(engine, settings);
     if (!host)
         return -1;
-    engine.Module<Audio>().OpenSystemDevice();
     Input& input = engine.Module<Input>();
+    input.State().OpenGamepads();
     Presence presence;
 
     const bool screenshotRun = !options.screenshot.empty();
@@ -90,6 +90,8 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs) {
             presence.Handle(e);
             input.HandleEvent(e);
         });
+        if (const render::Window* window = host->GetWindow())
+            input.State().SetWindowSize(window->PixelWidth(), window->PixelHeight(), window->PixelScale());
         const Uint64 now = SDL_GetPerformanceCounter();
         const float measured = static_cast<float>((now - last) / ticksPerSecond);
         last = now;

@@ -2,6 +2,7 @@
 #include "app/DataCheck.h"
 #include "app/Game.h"
 #include "app/WindowedRunner.h"
+#include "platform/audio/Audio.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Window.h"
 #include "platform/core/Log.h"
@@ -43,9 +44,12 @@ int main(int argc, char** argv) {
         return problems.empty() ? 0 : 1;
     }
     Engine engine(options.seed.value_or(std::random_device{}()));
+    const bool wantWindow = !options.headless && (render::Window::DisplayAvailable() || !options.screenshot.empty());
+    // The sound device opens before the first scene loads, so its sources start on it.
+    if (wantWindow && options.screenshot.empty())
+        engine.Module<Audio>().OpenSystemDevice();
     if (!app::StartGame(engine, options, assets))
         return 1;
-    const bool wantWindow = !options.headless && (render::Window::DisplayAvailable() || !options.screenshot.empty());
     if (wantWindow) {
         Preferences prefs(Preferences::DefaultFolder());
         const auto logFile = app::StateFolder() / "wavebreak.log";
