@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+/// Every sound of the battle, in the order of the sound bank's players. Consecutive values form the
+/// variant groups that callers play as one sound (three pistol shots, four uzi bursts...).
+enum class SoundId : std::int32_t {
+    Click = 0,
+    PistolShot1,
+    PistolShot2,
+    PistolShot3,
+    TakeExp1,
+    TakeExp2,
+    TakeExp3,
+    ShotgunShot1,
+    ShotgunShot2,
+    ShotgunShot3,
+    Rikoshet1,
+    Rikoshet2,
+    Rikoshet3,
+    Uzi1,
+    Uzi2,
+    Uzi3,
+    Uzi4,
+    Automat1,
+    Automat2,
+    Automat3,
+    DynamiteFitil,
+    DynamiteBoom,
+    RocketFly,
+    RocketBoom,
+    Boomerang1,
+    Boomerang2,
+    Boomerang3,
+    ZombieDie1,
+    ZombieDie2,
+    ZombieDie3,
+    ZombieAttack1,
+    ZombieAttack2,
+    MainPersDamage01,
+    MainPersDamage02,
+    MainPersDamage03,
+    MainPersDie,
+    LevelUpBackground,
+    WeaponRecharge,
+    MainPersUpgrade,
+    CrawlingZombieDie1,
+    CrawlingZombieDie2,
+    CrawlingZombieDie3,
+    CrawlingZombieDie4,
+    CrawlingZombieAttack1,
+    CrawlingZombieAttack2,
+    DogAttack1,
+    DogAttack2,
+    DogAttack3,
+    DogDie1,
+    DogDie2,
+    DogDie3,
+    EnemyFatAttack1,
+    EnemyFatAttack2,
+    EnemyFatDie1,
+    EnemyFatDie2,
+    GhostAttack1,
+    GhostAttack2,
+    GhostAttack3,
+    GhostDie1,
+    BossSirene,
+    BossThrowFireball,
+    BossGo1,
+    BossDie1,
+};
+
+/// Number of SoundId values, and of players in the sound bank.
+inline constexpr int SOUND_ID_COUNT = 63;
+
+/// The identifier as the code spells it ("PistolShot1"); empty outside 0..62.
+[[nodiscard]] std::string_view EnumName(SoundId id);
