@@ -66,9 +66,10 @@ void BM_EcsCreate2(benchmark::State& state) {
 void BM_EcsDestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     EcsWorld world;
+    std::vector<EcsEntity> made;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<EcsEntity> made = Spawn(world, n, false);
+        made = Spawn(world, n, false); // the old buffer is freed here, outside the timing
         state.ResumeTiming();
         for (const EcsEntity& e : made)
             e.Destroy();

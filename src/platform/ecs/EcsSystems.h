@@ -9,7 +9,21 @@
 
 namespace wb {
 
-/// Base of every system. `Declare` lists the fields the group fills before the first step runs.
+/// Base of every system. `Declare` lists the fields the group fills before the first step runs:
+///
+///     class DamageSystem : public IEcsRunSystem {
+///         void Declare(EcsInjector& inj) override { inj.Fields(_world, _filter, _playerLogic); }
+///         void Run() override {
+///             for (int i : *_filter) {
+///                 auto& hit = _filter->Get2(i);
+///                 ...
+///                 _filter->GetEntity(i).Get<DyingEnemyTag>(); // leaves _filter when the loop ends
+///             }
+///         }
+///         EcsWorld* _world = nullptr;
+///         EcsFilter<Inc<EnemyComponent, BulletColliderEvent>, Exc<DyingEnemyTag>>* _filter = nullptr;
+///         IPlayerLogic* _playerLogic = nullptr;
+///     };
 class IEcsSystem {
 public:
     virtual ~IEcsSystem() = default;

@@ -86,7 +86,8 @@ private:
             EnterExcludingFilters(pool, entity);
         const bool defer = lockCount > 0;
         pool.Remove(entity, defer);
-        hasDeferred |= defer;
+        if (defer) [[unlikely]]
+            hasDeferred = true;
         if (HasNoRecords(entity))
             FreeEntity(entity);
     }
