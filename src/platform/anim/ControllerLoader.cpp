@@ -291,7 +291,7 @@ Controller::Key Parser::Key(const json& j, const std::string& path) {
                                                                          {"in", Controller::Ease::In},
                                                                          {"out", Controller::Ease::Out},
                                                                          {"inOut", Controller::Ease::InOut}};
-        auto found = std::find_if(std::begin(eases), std::end(eases), [&](const auto& p) {
+        const auto* found = std::find_if(std::begin(eases), std::end(eases), [&](const auto& p) {
             return e->is_string() && e->get<std::string>() == p.first;
         });
         if (found == std::end(eases))
@@ -365,8 +365,8 @@ Controller::Condition Parser::Condition(const json& j, const std::string& path) 
         else
             cond.op = j["is"].get<bool>() ? Op::IsTrue : Op::IsFalse;
     } else {
-        auto op = std::find_if(std::begin(intOps), std::end(intOps),
-                               [&](const auto& p) { return j.contains(p.first); });
+        const auto* op = std::find_if(std::begin(intOps), std::end(intOps),
+                                      [&](const auto& p) { return j.contains(p.first); });
         if (ops != 1 || op == std::end(intOps) || !j[op->first].is_number_integer()) {
             in.Problem(
                 path,

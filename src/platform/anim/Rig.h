@@ -17,7 +17,7 @@ public:
     /// Finds the controller's bones below `root`, keeps their rest pose and starts each layer in its
     /// default state. When bound before, the old bones go back to rest and the new controller blends
     /// from the old pose, keeping each layer's state where it has one of the same name.
-    void Bind(Transform& root, std::shared_ptr<const AnimatorController> controller);
+    void Bind(Transform& root, std::shared_ptr<const AnimatorController> next);
     [[nodiscard]] const AnimatorController* Controller() const { return controller.get(); }
     [[nodiscard]] const std::shared_ptr<const AnimatorController>& SharedController() const {
         return controller;
