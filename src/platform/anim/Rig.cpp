@@ -39,12 +39,8 @@ void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next) 
     if (!controller)
         return;
     for (const std::string& path : controller->bones) {
-        Bone bone;
         Transform* t = path == "." ? &root : root.Find(path);
-        if (t) {
-            bone = {t, t->LocalPosition(), t->LocalRotation()};
-        }
-        bones.push_back(bone);
+        bones.push_back(t ? Bone{t, t->LocalPosition(), t->LocalRotation()} : Bone{});
     }
     const std::size_t n = bones.size();
     for (std::size_t l = 0; l < controller->layers.size(); ++l) {
