@@ -1,6 +1,7 @@
 #include "app/DataCheck.h"
 
 #include "data/GameDataCheck.h"
+#include "platform/anim/ControllerLoader.h"
 #include "platform/resources/Resources.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
         for (const std::string& path : TemplatesIn(assets, folder))
             for (const LoadError& e : resources.Validate(path, scene))
                 problems.push_back(e.ToString());
+    for (const std::string& path : TemplatesIn(assets, "controllers")) {
+        LoadErrors errors;
+        LoadAnimatorController(assets / (path + ".json"), errors);
+        for (const LoadError& e : errors)
+            problems.push_back(e.ToString());
+    }
     return problems;
 }
 
