@@ -2,6 +2,9 @@
 // packed there. BM_PhysicsCrowd runs it through the physics layer (an engine frame holding one fixed
 // step); BM_Box2DCrowd gives bare Box2D the same bodies and forces, so the layer's overhead shows as
 // the ratio of the two. Argument: the number of bodies. Items processed = bodies × steps.
+// Both run the same number of steps, and the layer drives Box2D with the same calls, so the two crowds
+// pass through the same states: the counter "spread" (mean distance from the origin at the end, m)
+// is equal when they did.
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
@@ -23,6 +26,7 @@ constexpr float DRAG = 5.0f;  // with the push: 4 m/s at most
 constexpr float SPACING = 1.0f;
 /// Steps before timing, so the crowd is packed at the origin.
 constexpr int WARM_UP_STEPS = 100;
+constexpr int TIMED_STEPS = 200;
 
 /// A square grid around the origin, half a spacing off it so no body starts exactly there.
 std::vector<glm::vec2> Layout(int count) {
@@ -58,7 +62,8 @@ void BM_PhysicsCrowd(benchmark::State& state) {
     Engine engine(1);
     auto& crowd = engine.CreateObject("crowd").AddComponent<Crowd>();
     for (const glm::vec2& place : Layout(count)) {
-        GameObject& zombie = engine.CreateObject("zombie");
+        // Built inactive, as templates are, so the bodies enter the simulation with their final shapes.
+        GameObject& zombie = engine.CreateObject("zombie", nullptr, false);
         zombie.GetTransform().SetPosition({place.x, 0.0f, place.y});
         auto& rb = zombie.AddComponent<Rigidbody>();
         rb.SetDrag(DRAG);
@@ -67,6 +72,7 @@ void BM_PhysicsCrowd(benchmark::State& state) {
         capsule.SetRadius(RADIUS);
         capsule.SetHeight(HEIGHT);
         capsule.SetCenter({0.0f, HEIGHT / 2.0f, 0.0f});
+        zombie.SetActive(true);
         crowd.bodies.push_back(&rb);
     }
     for (int i = 0; i < WARM_UP_STEPS; ++i)
@@ -75,6 +81,10 @@ void BM_PhysicsCrowd(benchmark::State& state) {
     for (auto _ : state)
         engine.Frame(GameClock::FIXED_STEP);
     state.SetItemsProcessed(state.iterations() * count);
+    double spread = 0.0;
+    for (const Rigidbody* rb : crowd.bodies)
+        spread += glm::length(rb->GetTransform().Position());
+    state.counters["spread"] = spread / count;
 }
 
 void BM_Box2DCrowd(benchmark::State& state) {
@@ -113,11 +123,15 @@ void BM_Box2DCrowd(benchmark::State& state) {
     for (auto _ : state)
         step();
     state.SetItemsProcessed(state.iterations() * count);
+    double spread = 0.0;
+    for (const b2Body* body : bodies)
+        spread += body->GetPosition().Length();
+    state.counters["spread"] = spread / count;
     state.counters["contacts"] = static_cast<double>(world.GetContactCount());
 }
 
-BENCHMARK(BM_PhysicsCrowd)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Box2DCrowd)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsCrowd)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DCrowd)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

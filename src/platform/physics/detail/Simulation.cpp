@@ -90,6 +90,8 @@ BodySlot& Simulation::NewBody(GameObject& object, b2BodyType type) {
     def.angle = -Yaw(transform.Rotation());
     def.userData.pointer = index;
     slot.body = world.CreateBody(&def);
+    slot.stepStart = def.position;
+    slot.stepStartAngle = def.angle;
     slot.y = position.y;
     slot.syncedVersion = HierarchyVersion(transform);
     slot.syncedScale = transform.LossyScale();
@@ -155,6 +157,9 @@ void Simulation::ApplySettings(Rigidbody& rigidbody) {
     BodySlot& slot = *rigidbody.slot;
     b2Body& body = *slot.body;
     Retype(body, TypeOf(&rigidbody));
+    // A kinematic body's sweep moved it without a write-back; its pose now is where the next step starts.
+    slot.stepStart = body.GetPosition();
+    slot.stepStartAngle = body.GetAngle();
     slot.dynamic = !rigidbody.IsKinematic();
     slot.mass = rigidbody.Mass();
     slot.drag = rigidbody.Drag();

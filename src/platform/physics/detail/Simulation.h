@@ -22,18 +22,14 @@ namespace wb::physics {
 inline constexpr std::uint32_t NONE = UINT32_MAX;
 
 /// One Box2D body: an object's rigid body, or the static body of an object whose colliders have none.
+/// The fields each step reads come first, so that they share a cache line.
 struct BodySlot {
-    GameObject* object = nullptr;   ///< null while the slot is free
-    Rigidbody* rigidbody = nullptr; ///< null: the object's colliders are static
+    GameObject* object = nullptr; ///< null while the slot is free
     b2Body* body = nullptr;
-    std::vector<std::uint32_t> colliders;
-    /// Turn about the vertical axis (radians, right-handed) of a rotation that may also tilt.
-[[nodiscard]] float Yaw(const glm::quat& rotation);
-
-/// Sum of the transform versions up to the root when the body last matched its transform.
+    /// Sum of the transform versions up to the root when the body last matched its transform.
     std::uint64_t syncedVersion = 0;
-    glm::vec3 syncedScale{1.0f};
-    /// Pose after the sync, so the write-back sees what the step moved.
+    /// Pose at the start of the step (as the last write-back or move by code left it), so the
+    /// write-back sees what the step moved.
     b2Vec2 stepStart{0.0f, 0.0f};
     float stepStartAngle = 0.0f;
     /// Vertical channel: world height of the object's origin, its speed and this step's force.
@@ -41,14 +37,18 @@ struct BodySlot {
     float vy = 0.0f;
     float forceY = 0.0f;
     /// The rigid body's settings, kept here so the step does not reach into the component.
-    bool dynamic = false;
     float mass = 1.0f;
     float drag = 0.0f;
     float gravity = 0.0f; ///< downward acceleration (m/s²), 0 without gravity
-    /// A shape turns with the body (a box, an off-centre circle), so a turn by code must reach Box2D.
-    bool angleMatters = false;
+    bool dynamic = false;
     /// A kinematic body carries the velocity that moved it to its transform in the last step.
     bool sweeping = false;
+    /// A shape turns with the body (a box, an off-centre circle), so a turn by code must reach Box2D.
+    bool angleMatters = false;
+
+    Rigidbody* rigidbody = nullptr; ///< null: the object's colliders are static
+    std::vector<std::uint32_t> colliders;
+    glm::vec3 syncedScale{1.0f};
 };
 
 /// One Box2D fixture and what the contact tracking needs of it.

@@ -49,8 +49,6 @@ void Simulation::SyncFromTransforms(float dt) {
             slot.vy = 0.0f;
             slot.sweeping = false;
         }
-        slot.stepStart = slot.body->GetPosition();
-        slot.stepStartAngle = slot.body->GetAngle();
     }
 }
 
@@ -92,6 +90,8 @@ void Simulation::FollowTransform(BodySlot& slot, float dt) {
         slot.y = height;
         Refilter(slot);
     }
+    slot.stepStart = body.GetPosition();
+    slot.stepStartAngle = body.GetAngle();
 }
 
 void Simulation::WriteBack(float dt) {
@@ -117,10 +117,14 @@ void Simulation::WriteBack(float dt) {
         if (rose)
             Refilter(slot);
         Transform& transform = slot.object->GetTransform();
+        // Only this transform changes here, so its own version tells the new sum.
+        const std::uint32_t before = transform.Version();
         transform.SetPosition({position.x, y, position.y});
         if (angle != slot.stepStartAngle)
             transform.SetRotation(glm::angleAxis(slot.stepStartAngle - angle, math::UP) * transform.Rotation());
-        slot.syncedVersion = HierarchyVersion(transform);
+        slot.syncedVersion += transform.Version() - before;
+        slot.stepStart = position;
+        slot.stepStartAngle = angle;
     }
 }
 
