@@ -1,0 +1,138 @@
+#pragma once
+#include "platform/scene/Engine.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/QuadSink.h"
+#include "platform/ui/UiAtlas.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace wb {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+class Selectable;
+
+/// An RGBA picture added as a sprite; UiQuad::texture k names SpriteImages()[k - 1].
+struct UiSpriteImage {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    /// Rows from the top, four bytes a pixel.
+    std::vector<std::uint8_t> rgba;
+    /// Grows each time the pixels are replaced.
+    int version = 0;
+};
+
+/// The engine's interface: lays out the canvases for the screen size, lists their quads for the
+/// renderer, and routes pointer events to the elements under the pointer.
+///
+/// The app feeds it: `SetScreenSize` when the drawable size changes, `PointerDown/Move/Up` for the
+/// mouse and each finger (window pixels, origin top-left, y down, as the window system reports
+/// them), and draws `BuildDrawList()` over the world each frame. Screen points given to components
+/// (PointerEvent, RectTransform) are pixels with the origin bottom-left, y up, like the cameras'.
+class UiModule final : public EngineModule {
+public:
+    explicit UiModule(Engine& engine);
+    ~UiModule() override;
+    UiModule(const UiModule&) = delete;
+    UiModule& operator=(const UiModule&) = delete;
+
+    /// Reads the fonts and bakes the atlas anew; false (logged) when the regular face cannot be read.
+    bool LoadFont(const ui::FontFiles& files);
+
+    /// Size of the drawable surface in pixels. 720 x 1280 until set.
+    void SetScreenSize(int width, int height);
+    [[nodiscard]] int ScreenWidth() const { return screenWidth; }
+    [[nodiscard]] int ScreenHeight() const { return screenHeight; }
+    /// Pixels a pressed pointer must travel before its drag begins.
+    void SetDragThreshold(float pixels) { dragThreshold = pixels; }
+
+    /// A pointer (mouse button or finger `pointerId`) went down, moved, or came up at a window pixel.
+    void PointerDown(glm::vec2 windowPixel, int pointerId = 0);
+    void PointerMove(glm::vec2 windowPixel, int pointerId = 0);
+    void PointerUp(glm::vec2 windowPixel, int pointerId = 0);
+    /// Lets go of every pointer without clicks (the window lost focus); drags hear their end.
+    void CancelPointers();
+
+    /// Whether a press at the window pixel would be taken by an interactable element (a button, a
+    /// slider, any pointer handler not locked by a canvas group), so the joystick leaves it alone.
+    [[nodiscard]] bool HitsInteractable(glm::vec2 windowPixel);
+    /// The object of the topmost raycast-target graphic under the window pixel, or null.
+    [[nodiscard]] GameObject* Raycast(glm::vec2 windowPixel);
+
+    /// Lays every canvas out for the current screen size (queries and BuildDrawList do it themselves).
+    void Layout();
+    /// Lays out and lists every quad of the interface in draw order. Valid until the next call.
+    const UiDrawList& BuildDrawList();
+
+    /// The interface's R8 texture (font glyphs and built-in sprites); quads with texture 0 sample it.
+    [[nodiscard]] const ui::UiAtlas& Atlas() const { return atlas; }
+    /// Adds (or replaces the pixels of) an RGBA sprite that images can name.
+    void AddSprite(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba,
+                   glm::vec4 border = glm::vec4(0.0f));
+    [[nodiscard]] const std::vector<UiSpriteImage>& SpriteImages() const { return images; }
+
+private:
+    friend class Canvas;
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
+    /// Effective canvas-group state on the way down the hierarchy.
+    struct GroupState {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    /// One graphic to draw and hit-test, in draw order.
+    struct Element {
+        Graphic* graphic;
+        const RectTransform* rect;
+        float alpha;
+        bool blocksRaycasts;
+        UiClip clip;
+    };
+    struct TintRequest {
+        Selectable* selectable;
+        bool groupsAllow;
+    };
+    struct PointerState {
+        int id = 0;
+        bool down = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        glm::vec2 position{0.0f};
+        glm::vec2 pressPosition{0.0f};
+        Handle<GameObject> press;
+        Handle<GameObject> drag;
+    };
+
+    void LayoutCanvas(Canvas& canvas);
+    void LayoutObject(GameObject& object, const UiRect& parentRect, const glm::mat3& parentToScreen, GroupState state,
+                      UiClip clip, bool canvasRoot);
+    void RefreshSprites();
+
+    [[nodiscard]] glm::vec2 ToScreen(glm::vec2 windowPixel) const;
+    [[nodiscard]] GameObject* HitObject(glm::vec2 screen) const;
+    [[nodiscard]] PointerState* Find(int pointerId);
+    [[nodiscard]] PointerEvent EventOf(const PointerState& s, glm::vec2 delta) const;
+    void Release(PointerState& s, glm::vec2 screen, bool allowClick);
+
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    float dragThreshold = 10.0f;
+    ui::UiAtlas atlas;
+    ui::SpriteTable sprites;
+    std::vector<UiSpriteImage> images;
+    std::vector<Canvas*> canvases; // enabled, in order of enabling
+    std::vector<Canvas*> sortedCanvases;
+    std::vector<Element> elements;
+    std::vector<TintRequest> tints;
+    std::array<PointerState, 10> pointers{};
+    UiDrawList drawList;
+};
+
+} // namespace wb
