@@ -146,6 +146,23 @@ TEST_F(BodyMotion, SpinTurnsTheTransformAboutTheVerticalAxisAndFreezingStopsIt) 
         << "a frozen body keeps the rotation code gave it";
 }
 
+TEST_F(BodyMotion, AHiddenBodyKeepsItsVelocityAndRejoinsWhereItsTransformIs) {
+    GameObject& shell = Object("shell", {0.0f, 0.0f, 0.0f});
+    Rigidbody& rb = Body(shell);
+    Sphere(shell, 0.2f);
+    rb.SetVelocity({2.0f, 0.0f, 0.0f});
+    Steps(1);
+    shell.SetActive(false); // back in a pool
+    EXPECT_EQ(Physics().BodyCount(), 0);
+    shell.GetTransform().SetPosition({0.0f, 0.0f, 7.0f});
+    Steps(5);
+    EXPECT_NEAR(rb.Velocity().x, 2.0f, 1e-6f);
+    shell.SetActive(true);
+    Steps(1);
+    EXPECT_NEAR(shell.GetTransform().Position().x, 2.0f * DT, 1e-5f);
+    EXPECT_NEAR(shell.GetTransform().Position().z, 7.0f, 1e-6f);
+}
+
 /// Pushes every body toward the origin at each fixed step, as chasing zombies do.
 class Herd : public Component {
 public:

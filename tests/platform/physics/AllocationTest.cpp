@@ -1,0 +1,74 @@
+// Counts heap allocations of the whole test program, so the physics step can be checked for none.
+#include "PhysicsFixture.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+long allocations = 0;
+bool counting = false;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting)
+        ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+// GCC takes the free() in a replaced operator delete for a mismatch; here it is the pair's own malloc.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+
+namespace wb::test {
+namespace {
+
+/// Counts notices without building strings, and pushes its body toward the origin each step.
+class Jostler : public Component, public IContactListener {
+public:
+    Rigidbody* body = nullptr;
+    int heard = 0;
+    void OnTriggerEnter(Collider&) override { ++heard; }
+    void OnTriggerExit(Collider&) override { ++heard; }
+    void OnCollisionEnter(const Collision&) override { ++heard; }
+
+protected:
+    void FixedUpdate() override {
+        const glm::vec3 p = GetTransform().Position();
+        body->AddForce(glm::vec3(-p.x, 0.0f, -p.z) * 10.0f);
+    }
+};
+
+using PhysicsHotPath = PhysicsFixture;
+
+TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
+    std::vector<Jostler*> crowd;
+    for (int i = 0; i < 60; ++i) {
+        const float angle = 0.37f * static_cast<float>(i);
+        GameObject& go = Object("zombie", glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * (2.0f + 0.1f * i));
+        auto& jostler = go.AddComponent<Jostler>();
+        jostler.body = &Body(go);
+        jostler.body->SetDrag(3.0f);
+        Capsule(go, 0.4f, 1.8f);
+        crowd.push_back(&jostler);
+    }
+    for (int i = 0; i < 10; ++i)
+        Sphere(Object("bonus", {static_cast<float>(i) - 5.0f, 0.0f, 1.0f}), 0.5f, true);
+    Steps(300); // warm up: buffers reach their size
+
+    allocations = 0;
+    counting = true;
+    Steps(300);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    int heard = 0;
+    for (const Jostler* j : crowd)
+        heard += j->heard;
+    EXPECT_GT(heard, 100) << "notices did flow";
+}
+
+} // namespace
+} // namespace wb::test
