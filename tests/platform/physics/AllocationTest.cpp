@@ -42,6 +42,18 @@ protected:
     }
 };
 
+/// Moves its kinematic body round a circle by its transform, through the crowd and the bonuses.
+class Sweeper : public Component {
+protected:
+    void FixedUpdate() override {
+        angle += 0.05f;
+        GetTransform().SetPosition({4.0f * std::cos(angle), 0.0f, 4.0f * std::sin(angle)});
+    }
+
+private:
+    float angle = 0.0f;
+};
+
 using PhysicsHotPath = PhysicsFixture;
 
 TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
@@ -55,19 +67,27 @@ TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
         Capsule(go, 0.4f, 1.8f);
         crowd.push_back(&jostler);
     }
-    for (int i = 0; i < 10; ++i)
-        Sphere(Object("bonus", {static_cast<float>(i) - 5.0f, 0.0f, 1.0f}), 0.5f, true);
-    Steps(300); // warm up: buffers reach their size
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 0.628f * static_cast<float>(i);
+        Sphere(Object("bonus", {4.0f * std::cos(angle), 0.0f, 4.0f * std::sin(angle)}), 0.5f, true);
+    }
+    GameObject& sweeper = Object("sweeper", {4.0f, 0.0f, 0.0f});
+    Body(sweeper).SetKinematic(true);
+    Box(sweeper, {1.0f, 1.0f, 1.0f});
+    sweeper.AddComponent<Sweeper>();
+    Steps(400); // warm up: buffers reach their size
 
+    for (Jostler* j : crowd)
+        j->heard = 0;
     allocations = 0;
     counting = true;
-    Steps(300);
+    Steps(400);
     counting = false;
     EXPECT_EQ(allocations, 0);
     int heard = 0;
     for (const Jostler* j : crowd)
         heard += j->heard;
-    EXPECT_GT(heard, 100) << "notices did flow";
+    EXPECT_GT(heard, 50) << "notices did flow";
 }
 
 } // namespace
