@@ -130,8 +130,20 @@ void BM_Box2DCrowd(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(world.GetContactCount());
 }
 
-BENCHMARK(BM_PhysicsCrowd)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Box2DCrowd)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(TIMED_STEPS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsCrowd)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Iterations(TIMED_STEPS)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DCrowd)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Iterations(TIMED_STEPS)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

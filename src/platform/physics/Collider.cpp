@@ -7,7 +7,9 @@
 
 namespace wb {
 
-void Collider::OnEnabled() { GetEngine().Module<PhysicsWorld>().simulation->AddCollider(*this); }
+void Collider::OnEnabled() {
+    GetEngine().Module<PhysicsWorld>().simulation->AddCollider(*this);
+}
 
 void Collider::OnDisabled() {
     if (simulation)

@@ -18,10 +18,10 @@ struct Footprint {
     enum class Kind { Circle, Box };
     Kind kind = Kind::Circle;
     glm::vec2 center{0.0f};
-    float radius = 0.0f;     ///< Circle
+    float radius = 0.0f;      ///< Circle
     glm::vec2 halfSize{0.0f}; ///< Box, in the object's own (yawed) axes
-    float bottom = 0.0f;     ///< lowest point above the origin (m)
-    float top = 0.0f;        ///< highest point above the origin (m)
+    float bottom = 0.0f;      ///< lowest point above the origin (m)
+    float top = 0.0f;         ///< highest point above the origin (m)
 };
 } // namespace physics
 

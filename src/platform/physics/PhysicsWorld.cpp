@@ -9,11 +9,17 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     hookId = engine.AddHook(Phase::FixedStep, HOOK_ORDER, [this] { Step(GameClock::FIXED_STEP); });
 }
 
-PhysicsWorld::~PhysicsWorld() { engine.RemoveHook(hookId); }
+PhysicsWorld::~PhysicsWorld() {
+    engine.RemoveHook(hookId);
+}
 
-int PhysicsWorld::BodyCount() const { return simulation->World().GetBodyCount(); }
+int PhysicsWorld::BodyCount() const {
+    return simulation->World().GetBodyCount();
+}
 
-void PhysicsWorld::Step(float dt) { simulation->Step(dt); }
+void PhysicsWorld::Step(float dt) {
+    simulation->Step(dt);
+}
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, bool hitTriggers) {

@@ -18,9 +18,13 @@ void RegisterPhysicsTypes() {
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity);
     // Not creatable by itself; the shapes take its fields.
-    registry.Component<Collider>("Collider").Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+    registry.Component<Collider>("Collider")
+        .Field("center", &Collider::center)
+        .Field("isTrigger", &Collider::isTrigger);
     registry.Component<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size);
-    registry.Component<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius);
+    registry.Component<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Field("radius", &SphereCollider::radius);
     registry.Component<CapsuleCollider>("CapsuleCollider")
         .Base<Collider>()
         .Field("radius", &CapsuleCollider::radius)

@@ -4,7 +4,9 @@
 
 namespace wb {
 
-void Rigidbody::OnEnabled() { GetEngine().Module<PhysicsWorld>().simulation->AddBody(*this); }
+void Rigidbody::OnEnabled() {
+    GetEngine().Module<PhysicsWorld>().simulation->AddBody(*this);
+}
 
 void Rigidbody::OnDisabled() {
     if (simulation)

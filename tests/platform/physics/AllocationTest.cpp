@@ -20,8 +20,12 @@ void* operator new(std::size_t size) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t /*size*/) noexcept {
+    std::free(p);
+}
 
 namespace wb::test {
 namespace {
@@ -60,7 +64,8 @@ TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
     std::vector<Jostler*> crowd;
     for (int i = 0; i < 60; ++i) {
         const float angle = 0.37f * static_cast<float>(i);
-        GameObject& go = Object("zombie", glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * (2.0f + 0.1f * i));
+        GameObject& go =
+            Object("zombie", glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * (2.0f + 0.1f * i));
         auto& jostler = go.AddComponent<Jostler>();
         jostler.body = &Body(go);
         jostler.body->SetDrag(3.0f);

@@ -46,7 +46,8 @@ TEST_P(ForceModes, ChangeTheVelocityByTheirArithmeticOverOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
                          ::testing::Values(ForceCase{"Force", ForceMode::Force, 0.0f, {0.1f, 0.04f, -0.06f}},
-                                           ForceCase{"Impulse", ForceMode::Impulse, 0.0f, {5.0f, 2.0f, -3.0f}},
+                                           ForceCase{
+                                               "Impulse", ForceMode::Impulse, 0.0f, {5.0f, 2.0f, -3.0f}},
                                            ForceCase{"ForceWithDrag", ForceMode::Force, 5.0f,
                                                      glm::vec3(0.1f, 0.04f, -0.06f) / (1.0f + 5.0f * DT)}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -75,7 +76,8 @@ TEST_F(BodyMotion, AThrownBodyArcsLandsAndStaysOnTheGround) {
     }
     EXPECT_NEAR(peak, vy * vy / (2.0f * PhysicsWorld::GRAVITY), 0.05f);
     EXPECT_NEAR(landed, 2.0f * vy / PhysicsWorld::GRAVITY / DT, 2.0f);
-    EXPECT_NEAR(pellet.GetTransform().Position().x, 3.0f * 150 * DT, 1e-3f) << "the plane motion is untouched";
+    EXPECT_NEAR(pellet.GetTransform().Position().x, 3.0f * 150 * DT, 1e-3f)
+        << "the plane motion is untouched";
 }
 
 TEST_F(BodyMotion, AKinematicBodyMovedByItsTransformPushesADynamicOne) {
@@ -95,7 +97,8 @@ TEST_F(BodyMotion, AKinematicBodyMovedByItsTransformPushesADynamicOne) {
     EXPECT_NEAR(pusher.GetTransform().Position().x, 3.0f, 1e-4f);
     EXPECT_NEAR(pusher.GetTransform().Position().z, 0.0f, 1e-6f);
     EXPECT_NEAR(kinematic.Velocity().x, 2.5f, 1e-3f) << "it reports how fast its transform moved it";
-    EXPECT_GT(ball.GetTransform().Position().x, 3.0f + 1.0f - 0.05f) << "the ball was pushed ahead of the box";
+    EXPECT_GT(ball.GetTransform().Position().x, 3.0f + 1.0f - 0.05f)
+        << "the ball was pushed ahead of the box";
 
     Steps(2);
     EXPECT_NEAR(kinematic.Velocity().x, 0.0f, 1e-6f) << "a transform that stands still stops the body";
@@ -182,7 +185,8 @@ std::vector<glm::vec3> RunHerd(std::uint64_t seed) {
     auto& herd = engine.CreateObject("herd").AddComponent<Herd>();
     for (int i = 0; i < 40; ++i) {
         GameObject& go = engine.CreateObject("zombie");
-        go.GetTransform().SetPosition({engine.Rng().Range(-8.0f, 8.0f), 0.0f, engine.Rng().Range(-8.0f, 8.0f)});
+        go.GetTransform().SetPosition(
+            {engine.Rng().Range(-8.0f, 8.0f), 0.0f, engine.Rng().Range(-8.0f, 8.0f)});
         auto& rb = go.AddComponent<Rigidbody>();
         rb.SetDrag(2.0f);
         go.AddComponent<CapsuleCollider>().SetRadius(0.4f);

@@ -91,13 +91,14 @@ TEST_P(Heights, OnlyCollidersWhoseHeightsOverlapTouch) {
     EXPECT_EQ(ball.GetTransform().Position().x > 2.9f, c.passes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, Heights,
-                         ::testing::Values(HeightCase{"SolidAbove", 3.0f, false, {}, true},
-                                           HeightCase{"SolidLevel", 1.0f, false, {"hit ball/Untagged"}, false},
-                                           HeightCase{"SolidGrazingTheTop", 2.4f, false, {"hit ball/Untagged"}, false},
-                                           HeightCase{"TriggerAbove", 3.0f, true, {}, true},
-                                           HeightCase{"TriggerLevel", 1.0f, true, {"enter ball", "exit ball"}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Heights,
+    ::testing::Values(HeightCase{"SolidAbove", 3.0f, false, {}, true},
+                      HeightCase{"SolidLevel", 1.0f, false, {"hit ball/Untagged"}, false},
+                      HeightCase{"SolidGrazingTheTop", 2.4f, false, {"hit ball/Untagged"}, false},
+                      HeightCase{"TriggerAbove", 3.0f, true, {}, true},
+                      HeightCase{"TriggerLevel", 1.0f, true, {"enter ball", "exit ball"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactNotices, APairOverlappingOnThePlaneBeginsWhenItsHeightsMeet) {
     GameObject& zombie = Object("zombie", {0.0f, 0.0f, 0.0f});
@@ -143,9 +144,9 @@ protected:
         return go;
     }
     std::size_t Heard(const std::string& who) const {
-        return static_cast<std::size_t>(std::count_if(journal.begin(), journal.end(), [&](const std::string& line) {
-            return line.rfind(who + ": ", 0) == 0;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(journal.begin(), journal.end(),
+                          [&](const std::string& line) { return line.rfind(who + ": ", 0) == 0; }));
     }
 };
 
@@ -157,7 +158,8 @@ TEST_P(DestroyInsideNotice, TheSenderDestroyingItselfIsHeardOfOnceAndNeverAgain)
 
     Steps(1);
     EXPECT_EQ(Heard("sender"), 1u) << "the sender hears of its first contact and is gone";
-    EXPECT_LE(Heard("left") + Heard("right"), 1u) << "a target hears of the sender only if told before it went";
+    EXPECT_LE(Heard("left") + Heard("right"), 1u)
+        << "a target hears of the sender only if told before it went";
     const Lines afterFirstStep = journal;
     Steps(30);
     EXPECT_EQ(journal, afterFirstStep) << "no end notice about a destroyed collider";
@@ -250,7 +252,8 @@ TEST_P(RemovalInContact, ARemovedColliderIsNeverHeardOfAgainAndANewOneBeginsAfre
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, RemovalInContact,
-                         ::testing::Values(Removal::Collider, Removal::BodyThenCollider, Removal::ColliderThenBody),
+                         ::testing::Values(Removal::Collider, Removal::BodyThenCollider,
+                                           Removal::ColliderThenBody),
                          [](const auto& info) {
                              switch (info.param) {
                              case Removal::Collider:

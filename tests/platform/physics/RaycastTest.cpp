@@ -57,17 +57,19 @@ const glm::vec3 DOWN{0.0f, -1.0f, 0.0f};
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, Raycasts,
-    ::testing::Values(RayCase{"SideOfTheNearerCrate", {0, 1, 0}, X, 20, false, "crate", {4, 1, 0}, -X},
-                      RayCase{"OverTheCrates", {0, 2.5f, 0}, X, 20, false, nullptr, {}, {}},
-                      RayCase{"ShortOfTheCrate", {0, 1, 0}, X, 3.9f, false, nullptr, {}, {}},
-                      RayCase{"DownOntoTheTop", {5, 10, 0.5f}, DOWN, 20, false, "crate", {5, 2, 0.5f}, -DOWN},
-                      RayCase{"SlantingIntoTheSide", {0, 5, 0}, {4, -3.5f, 0}, 20, false, "crate", {4, 1.5f, 0}, -X},
-                      RayCase{"SlantingOntoTheTop", {0, 5, 0}, {5, -3, 0}, 20, false, "crate", {5, 2, 0}, -DOWN},
-                      RayCase{"TurnedPlankLiesAlongX", {-1.8f, 0.5f, -15}, Z, 20, false, "plank", {-1.8f, 0.5f, -10.5f}, -Z},
-                      RayCase{"BesideTheTurnedPlank", {-2.2f, 0.5f, -15}, Z, 20, false, nullptr, {}, {}},
-                      RayCase{"TriggersSkipped", {0, 1, 0}, Z, 20, false, nullptr, {}, {}},
-                      RayCase{"TriggersHitWhenAsked", {0, 1, 0}, Z, 20, true, "ball", {0, 1, 4.5f}, -Z},
-                      RayCase{"FromInsideACrateToTheNext", {5, 1, 0}, X, 5, false, "far", {8, 1, 0}, -X}),
+    ::testing::Values(
+        RayCase{"SideOfTheNearerCrate", {0, 1, 0}, X, 20, false, "crate", {4, 1, 0}, -X},
+        RayCase{"OverTheCrates", {0, 2.5f, 0}, X, 20, false, nullptr, {}, {}},
+        RayCase{"ShortOfTheCrate", {0, 1, 0}, X, 3.9f, false, nullptr, {}, {}},
+        RayCase{"DownOntoTheTop", {5, 10, 0.5f}, DOWN, 20, false, "crate", {5, 2, 0.5f}, -DOWN},
+        RayCase{"SlantingIntoTheSide", {0, 5, 0}, {4, -3.5f, 0}, 20, false, "crate", {4, 1.5f, 0}, -X},
+        RayCase{"SlantingOntoTheTop", {0, 5, 0}, {5, -3, 0}, 20, false, "crate", {5, 2, 0}, -DOWN},
+        RayCase{
+            "TurnedPlankLiesAlongX", {-1.8f, 0.5f, -15}, Z, 20, false, "plank", {-1.8f, 0.5f, -10.5f}, -Z},
+        RayCase{"BesideTheTurnedPlank", {-2.2f, 0.5f, -15}, Z, 20, false, nullptr, {}, {}},
+        RayCase{"TriggersSkipped", {0, 1, 0}, Z, 20, false, nullptr, {}, {}},
+        RayCase{"TriggersHitWhenAsked", {0, 1, 0}, Z, 20, true, "ball", {0, 1, 4.5f}, -Z},
+        RayCase{"FromInsideACrateToTheNext", {5, 1, 0}, X, 5, false, "far", {8, 1, 0}, -X}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

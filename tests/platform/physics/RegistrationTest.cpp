@@ -19,7 +19,9 @@ struct Registered {
 TEST(PhysicsTypes, AreRegisteredByNameWithTheirFields) {
     RegisterPhysicsTypes();
     const std::vector<Registered> expected = {
-        {"Rigidbody", {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "freezeRotation", "velocity", "angularVelocity"}},
+        {"Rigidbody",
+         {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "freezeRotation", "velocity",
+          "angularVelocity"}},
         {"BoxCollider", {"center", "isTrigger", "size"}},
         {"SphereCollider", {"center", "isTrigger", "radius"}},
         {"CapsuleCollider", {"center", "isTrigger", "radius", "height"}},
@@ -37,7 +39,8 @@ TEST(PhysicsTypes, AreRegisteredByNameWithTheirFields) {
     auto* typed = dynamic_cast<CapsuleCollider*>(capsule.get());
     ASSERT_NE(typed, nullptr);
     const FieldInfo* radius = TypeRegistry::Global().Find("CapsuleCollider")->Field("radius");
-    *static_cast<float*>(radius->address(TypeRegistry::Global().Find("CapsuleCollider")->self(*capsule))) = 0.25f;
+    *static_cast<float*>(radius->address(TypeRegistry::Global().Find("CapsuleCollider")->self(*capsule))) =
+        0.25f;
     EXPECT_FLOAT_EQ(typed->Radius(), 0.25f);
 }
 

@@ -10,7 +10,9 @@ namespace wb::physics {
 
 namespace {
 
-std::uint32_t SlotOf(b2Fixture* fixture) { return static_cast<std::uint32_t>(fixture->GetUserData().pointer); }
+std::uint32_t SlotOf(b2Fixture* fixture) {
+    return static_cast<std::uint32_t>(fixture->GetUserData().pointer);
+}
 
 bool IsTriggerPair(b2Contact* contact) {
     return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
@@ -83,8 +85,8 @@ void ContactTracker::QueueCollision(b2Contact& contact, std::uint32_t a, std::ui
 
 void ContactTracker::Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point,
                            const glm::vec3& normal) {
-    notices.push_back(
-        Notice{kind, a, b, simulation.ColliderAt(a).generation, simulation.ColliderAt(b).generation, point, normal});
+    notices.push_back(Notice{kind, a, b, simulation.ColliderAt(a).generation,
+                             simulation.ColliderAt(b).generation, point, normal});
 }
 
 bool ContactTracker::Current(std::uint32_t collider, std::uint32_t generation) const {
@@ -131,7 +133,8 @@ void ContactTracker::Tell(const Notice& notice, bool toA) {
             listener->OnTriggerExit(otherCollider);
             break;
         case Kind::CollisionEnter:
-            listener->OnCollisionEnter(Collision{otherCollider, notice.point, toA ? -notice.normal : notice.normal});
+            listener->OnCollisionEnter(
+                Collision{otherCollider, notice.point, toA ? -notice.normal : notice.normal});
             break;
         }
     }

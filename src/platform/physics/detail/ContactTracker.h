@@ -44,7 +44,8 @@ private:
         glm::vec3 normal; // from A toward B
     };
 
-    void Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point = {}, const glm::vec3& normal = {});
+    void Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point = {},
+               const glm::vec3& normal = {});
     void QueueCollision(b2Contact& contact, std::uint32_t a, std::uint32_t b);
     bool Resume(std::uint32_t a, std::uint32_t b);
     bool Current(std::uint32_t collider, std::uint32_t generation) const;

@@ -24,8 +24,8 @@ private:
 // A collider is its ground shape stretched over its height range. The ray enters it through a side
 // (Box2D's ray cast on the plane, checked against the height there) or through the top or bottom face
 // (the plane point at that height tested against the shape).
-std::optional<RaycastHit> Simulation::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                              bool hitTriggers) {
+std::optional<RaycastHit> Simulation::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                              float maxDistance, bool hitTriggers) {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f))
         return std::nullopt;

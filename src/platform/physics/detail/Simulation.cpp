@@ -16,7 +16,8 @@ namespace {
 constexpr float MIN_EXTENT = b2_linearSlop;
 
 float Area(const Footprint& f) {
-    return f.kind == Footprint::Kind::Circle ? b2_pi * f.radius * f.radius : 4.0f * f.halfSize.x * f.halfSize.y;
+    return f.kind == Footprint::Kind::Circle ? b2_pi * f.radius * f.radius
+                                             : 4.0f * f.halfSize.x * f.halfSize.y;
 }
 
 Footprint Clamped(Footprint f) {
@@ -32,11 +33,14 @@ void Shape(const Footprint& f, b2Shape& shape) {
         circle.m_radius = f.radius;
         circle.m_p.Set(f.center.x, f.center.y);
     } else {
-        static_cast<b2PolygonShape&>(shape).SetAsBox(f.halfSize.x, f.halfSize.y, b2Vec2(f.center.x, f.center.y), 0.0f);
+        static_cast<b2PolygonShape&>(shape).SetAsBox(f.halfSize.x, f.halfSize.y,
+                                                     b2Vec2(f.center.x, f.center.y), 0.0f);
     }
 }
 
-bool Turns(const Footprint& f) { return f.kind == Footprint::Kind::Box || f.center != glm::vec2(0.0f); }
+bool Turns(const Footprint& f) {
+    return f.kind == Footprint::Kind::Box || f.center != glm::vec2(0.0f);
+}
 
 b2BodyType TypeOf(const Rigidbody* rigidbody) {
     if (!rigidbody)
@@ -222,7 +226,8 @@ void Simulation::CreateFixture(BodySlot& body, std::uint32_t index) {
     const Footprint f = Clamped(slot.component->Shape(body.syncedScale));
     b2CircleShape circle;
     b2PolygonShape box;
-    b2Shape& shape = f.kind == Footprint::Kind::Circle ? static_cast<b2Shape&>(circle) : static_cast<b2Shape&>(box);
+    b2Shape& shape =
+        f.kind == Footprint::Kind::Circle ? static_cast<b2Shape&>(circle) : static_cast<b2Shape&>(box);
     Shape(f, shape);
     b2FixtureDef def;
     def.shape = &shape;

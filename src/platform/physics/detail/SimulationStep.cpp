@@ -1,6 +1,6 @@
+#include "platform/core/MathUtil.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Simulation.h"
-#include "platform/core/MathUtil.h"
 #include "platform/scene/GameObject.h"
 
 #include <cmath>
@@ -13,7 +13,9 @@ namespace {
 constexpr float POSITION_TOLERANCE = 1e-5f;
 constexpr float ANGLE_TOLERANCE = 1e-5f;
 
-float WrapAngle(float radians) { return std::remainder(radians, 2.0f * b2_pi); }
+float WrapAngle(float radians) {
+    return std::remainder(radians, 2.0f * b2_pi);
+}
 
 } // namespace
 
@@ -121,7 +123,8 @@ void Simulation::WriteBack(float dt) {
         const std::uint32_t before = transform.Version();
         transform.SetPosition({position.x, y, position.y});
         if (angle != slot.stepStartAngle)
-            transform.SetRotation(glm::angleAxis(slot.stepStartAngle - angle, math::UP) * transform.Rotation());
+            transform.SetRotation(glm::angleAxis(slot.stepStartAngle - angle, math::UP) *
+                                  transform.Rotation());
         slot.syncedVersion += transform.Version() - before;
         slot.stepStart = position;
         slot.stepStartAngle = angle;
