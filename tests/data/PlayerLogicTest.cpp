@@ -21,6 +21,19 @@ struct ServiceCalls : IUISystem, IStartup, IBattleFactory {
         calls.push_back("OpenPopup " + id + (args.empty() ? "" : " with arguments"));
         return nullptr;
     }
+    // The rest of the popup service is not used by the player logic.
+    PopupEvent& EventPopupOpened() override { return popupEvent; }
+    PopupEvent& EventPopupClosed() override { return popupEvent; }
+    wb::Transform* GetStaticPoputsRoot() const override { return nullptr; }
+    std::vector<BasePopup*> GetOpenedPopups() const override { return {}; }
+    void SetStaticPopupsRoot(wb::Transform*) override {}
+    wb::Transform* GetLayerTransform(UISystemLayer) const override { return nullptr; }
+    BasePopup* OpenPopup(const std::string&, wb::Transform*, const PopupArgs&) override { return nullptr; }
+    BasePopup* OpenPopup(const std::string&, UISystemLayer, const PopupArgs&) override { return nullptr; }
+    void ClosePopup(const std::string&, wb::GameObject*) override {}
+    void CloseAllOpenedPopups() override {}
+    BasePopup* OpenPopup2(const std::string&, const PopupArgs&) override { return nullptr; }
+    PopupEvent popupEvent;
     void SetBossMode(bool bossMode) override {
         calls.push_back(bossMode ? "SetBossMode true" : "SetBossMode false");
     }

@@ -1,0 +1,10 @@
+#include "ui/BasePopup.h"
+
+#include "platform/scene/Engine.h"
+
+void BasePopup::Setup(const PopupArgs&) {}
+
+void BasePopup::OnPressedClosePopup() {
+    OnClose.Invoke();
+    GetEngine().Destroy(Owner());
+}
