@@ -1,0 +1,14 @@
+#include "battle/Converter.h"
+
+float Converter::GetNearestAngle(float a1, float a2, float k) {
+    if (a1 < 0.0f)
+        a1 += 360.0f;
+    if (a2 < 0.0f)
+        a2 += 360.0f;
+    // Exactly 180 on either side takes neither shortcut.
+    if (a1 < 180.0f && a2 > 180.0f && a1 + (360.0f - a2) < 180.0f)
+        a2 -= 360.0f;
+    else if (a1 > 180.0f && a2 < 180.0f && a2 + (360.0f - a1) < 180.0f)
+        a2 += 360.0f;
+    return a1 + (a2 - a1) * k;
+}

@@ -1,0 +1,153 @@
+#include "battle/Startup.h"
+
+#include "battle/Events.h"
+#include "data/IGameData.h"
+#include "data/IPlayerData.h"
+#include "data/IPlayerLogic.h"
+#include "factory/IBattleFactory.h"
+#include "flow/ISceneContext.h"
+#include "platform/input/Joystick.h"
+#include "ui/IUISystem.h"
+
+#include <array>
+
+namespace {
+
+/// Switched off while paused and back on after, whatever boss mode or death had set.
+constexpr std::array PAUSED_SYSTEMS = {
+    Startup::INPUT_EVENT_SYSTEM_NAME,      Startup::PLAYER_MOVE_SYSTEM_NAME,
+    Startup::ENEMY_MOVE_SYSTEM_NAME,       Startup::BULLET_MOVE_SYSTEM_NAME,
+    Startup::ENEMY_GENERATOR_SYSTEM_NAME,  Startup::ENEMY_SHOOTING_SYSTEM_NAME,
+    Startup::RESTORE_LIFE_SYSTEM_NAME,     Startup::PLAYER_SHOOTING_SYSTEM1_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM2_NAME, Startup::PLAYER_SHOOTING_SYSTEM3_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM4_NAME, Startup::PLAYER_SHOOTING_SYSTEM5_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM6_NAME, Startup::PLAYER_SHOOTING_SYSTEM7_NAME,
+    Startup::CHANGE_ENEMIES_WAVE_SYSTEM_NAME, Startup::DAMAGE_SYSTEM,
+};
+
+/// Off in boss mode: the waves and the chase.
+constexpr std::array WAVE_SYSTEMS = {
+    Startup::ENEMY_MOVE_SYSTEM_NAME,
+    Startup::ENEMY_GENERATOR_SYSTEM_NAME,
+    Startup::CHANGE_ENEMIES_WAVE_SYSTEM_NAME,
+};
+
+/// On in boss mode: the retreat of the zombies left and the boss.
+constexpr std::array BOSS_SYSTEMS = {
+    Startup::ENEMY_MOVE_OUT_SYSTEM_NAME,
+    Startup::ENEMY_BOSS01_SYSTEM_NAME,
+};
+
+/// Off once the hero is dead or the boss beaten: what moves, shoots, spawns, regenerates and damages.
+constexpr std::array STOPPED_AT_THE_END = {
+    Startup::INPUT_EVENT_SYSTEM_NAME,      Startup::PLAYER_MOVE_SYSTEM_NAME,
+    Startup::ENEMY_MOVE_SYSTEM_NAME,       Startup::ENEMY_GENERATOR_SYSTEM_NAME,
+    Startup::ENEMY_SHOOTING_SYSTEM_NAME,   Startup::RESTORE_LIFE_SYSTEM_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM1_NAME, Startup::PLAYER_SHOOTING_SYSTEM2_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM3_NAME, Startup::PLAYER_SHOOTING_SYSTEM4_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM5_NAME, Startup::PLAYER_SHOOTING_SYSTEM6_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM7_NAME, Startup::DAMAGE_SYSTEM,
+    Startup::ENEMY_BOSS01_SYSTEM_NAME,
+};
+
+} // namespace
+
+void Startup::Setup() {
+    Teardown();
+    _world = std::make_unique<wb::EcsWorld>();
+    _systems = std::make_unique<wb::EcsSystems>(*_world);
+    _fixedUpdateSystems = std::make_unique<wb::EcsSystems>(*_world);
+
+    for (ScheduledSystem& slot : FrameSchedule(GetEngine()))
+        _systems->Add(std::move(slot.system), std::move(slot.name));
+    _systems->OneFrame<BulletColliderEvent>().OneFrame<CollideWithBonusEvent>().OneFrame<EquipNewWeaponEvent>();
+    RegisterFrameServices();
+    _systems->Init();
+
+    for (ScheduledSystem& slot : PhysicsSchedule(GetEngine()))
+        _fixedUpdateSystems->Add(std::move(slot.system), std::move(slot.name));
+    RegisterPhysicsServices();
+    _fixedUpdateSystems->Init();
+
+    SetBossMode(false);
+}
+
+// Each service is registered through its own interface: the injector fills a field only from an
+// object registered as that field's type or a type derived from it.
+void Startup::RegisterFrameServices() {
+    const wb::GameObject& self = Owner();
+    _systems->Inject(self.GetComponent<IGameData>())
+        .Inject(self.GetComponent<IPlayerData>())
+        .Inject(self.GetComponent<IPlayerLogic>())
+        .Inject(self.GetComponent<ISceneContext>())
+        .Inject(self.GetComponent<IUISystem>())
+        .Inject(self.GetComponent<IBattleFactory>())
+        .Inject(static_cast<IStartup*>(this));
+}
+
+void Startup::RegisterPhysicsServices() {
+    const wb::GameObject& self = Owner();
+    _fixedUpdateSystems->Inject(self.GetComponent<IBattleFactory>())
+        .Inject(self.GetComponent<IGameData>())
+        .Inject(self.GetComponent<IPlayerLogic>())
+        .Inject(static_cast<IStartup*>(this))
+        .Inject(self.GetComponent<ISceneContext>());
+}
+
+void Startup::Update() {
+    if (_systems)
+        _systems->Run();
+}
+
+void Startup::FixedUpdate() {
+    if (_fixedUpdateSystems)
+        _fixedUpdateSystems->Run();
+}
+
+void Startup::OnDestroyed() {
+    Teardown();
+}
+
+void Startup::Teardown() {
+    if (!_systems)
+        return;
+    _systems->Destroy();
+    _systems.reset();
+    // The physics group has no destroy steps, but it refers to the world, so it goes first.
+    _fixedUpdateSystems.reset();
+    _world->Destroy();
+    _world.reset();
+}
+
+void Startup::SetPause(bool pause) {
+    if (const ISceneContext* context = Owner().GetComponent<ISceneContext>())
+        if (wb::Joystick* joystick = context->Joystick().Get())
+            joystick->Owner().SetActive(!pause);
+    for (const char* name : PAUSED_SYSTEMS)
+        SetSystemActive(name, !pause);
+}
+
+void Startup::SetBossMode(bool bossMode) {
+    for (const char* name : WAVE_SYSTEMS)
+        SetSystemActive(name, !bossMode);
+    for (const char* name : BOSS_SYSTEMS)
+        SetSystemActive(name, bossMode);
+}
+
+void Startup::MainPersIsDie() {
+    for (const char* name : STOPPED_AT_THE_END)
+        SetSystemActive(name, false);
+}
+
+void Startup::StopMoveOutSytem() {
+    SetSystemActive(ENEMY_MOVE_OUT_SYSTEM_NAME, false);
+}
+
+void Startup::SetSystemActive(const std::string& systemName, bool active) {
+    for (wb::EcsSystems* group : {_systems.get(), _fixedUpdateSystems.get()}) {
+        if (!group)
+            continue;
+        if (const int index = group->GetNamedRunSystem(systemName); index != wb::EcsSystems::NOT_FOUND)
+            group->SetRunSystemState(index, active);
+    }
+}

@@ -1,0 +1,38 @@
+#include "battle/Startup.h"
+
+#include "battle/systems/CameraFollowSystem.h"
+#include "battle/systems/GameInitSystem.h"
+#include "battle/systems/InputEventSystem.h"
+#include "battle/systems/PlayerMoveSystem.h"
+#include "battle/systems/PlayerPlaceAnimationSystem.h"
+#include "battle/systems/PlayerRestoreLifeSystem.h"
+#include "platform/ecs/EcsConversionSystem.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+
+template <class T, class... A> Startup::ScheduledSystem Slot(std::string name, A&&... args) {
+    return {std::make_unique<T>(std::forward<A>(args)...), std::move(name)};
+}
+
+} // namespace
+
+// The run order of the battle. Systems of the weapons, the enemies, the damage and the pickups take
+// their places here as they are built.
+std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine) {
+    const wb::GameClock& clock = engine.Clock();
+    std::vector<ScheduledSystem> order;
+    order.push_back(Slot<wb::EcsConversionSystem>({}, engine));
+    order.push_back(Slot<GameInitSystem>({}));
+    order.push_back(Slot<InputEventSystem>(INPUT_EVENT_SYSTEM_NAME));
+    order.push_back(Slot<PlayerPlaceAnimationSystem>({}, clock));
+    order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME, clock));
+    order.push_back(Slot<CameraFollowSystem>({}));
+    return order;
+}
+
+std::vector<Startup::ScheduledSystem> Startup::PhysicsSchedule(wb::Engine& engine) {
+    std::vector<ScheduledSystem> order;
+    order.push_back(Slot<PlayerMoveSystem>(PLAYER_MOVE_SYSTEM_NAME, engine.Clock()));
+    return order;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "battle/Components.h"
+#include "platform/ecs/EcsSystems.h"
+
+namespace wb {
+struct GameClock;
+}
+
+/// Shows the frames of each second on the first `DebugInfoComponent`'s label. Not scheduled in the
+/// game; a debug build of the schedule may add it.
+class DebugInfoSystem final : public wb::IEcsInitSystem, public wb::IEcsRunSystem {
+public:
+    explicit DebugInfoSystem(const wb::GameClock& clock) : clock(clock) {}
+
+    void Declare(wb::EcsInjector& inj) override { inj.Fields(filter); }
+    void Init() override;
+    void Run() override;
+
+private:
+    const wb::GameClock& clock;
+    wb::EcsFilter<wb::Inc<DebugInfoComponent>>* filter = nullptr;
+    /// Start (game time, s) of the current one-second window.
+    float time = 0.0f;
+    int fpsCounter = 0;
+};

@@ -1,0 +1,12 @@
+#include "battle/systems/GameInitSystem.h"
+
+#include "data/IPlayerData.h"
+
+void GameInitSystem::Declare(wb::EcsInjector& inj) {
+    inj.Fields(playerData);
+}
+
+void GameInitSystem::Init() {
+    if (playerData)
+        playerData->Setup();
+}

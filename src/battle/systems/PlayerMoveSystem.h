@@ -1,0 +1,35 @@
+#pragma once
+#include "battle/Components.h"
+#include "platform/ecs/EcsSystems.h"
+
+namespace wb {
+struct GameClock;
+}
+
+/// Pushes the hero by the stick at every physics step and keeps its facing: while the guns hold the
+/// facing (`ShootingControlTimer`) it is left alone; once they let go, it swings to the movement
+/// direction over 0.5 s of movement and then follows it. A hero standing still keeps its facing.
+class PlayerMoveSystem final : public wb::IEcsRunSystem {
+public:
+    /// Length of the swing back to the movement direction (s).
+    static constexpr float TOP_DIR_BLEND_TIME = 0.5f;
+
+    explicit PlayerMoveSystem(const wb::GameClock& clock) : clock(clock) {}
+
+    void Declare(wb::EcsInjector& inj) override { inj.Fields(filter); }
+    void Run() override;
+
+private:
+    void UpdateFacing(MainPersAnimatorComponent& animator, MainPersWeaponComponent& weapon, float moveAngle,
+                      float dt);
+
+    const wb::GameClock& clock;
+    wb::EcsFilter<wb::Inc<InputEventComponent, MovableModelComponent, MainPersAnimatorComponent, RigidbodyComponent,
+                          MainPersWeaponComponent>>* filter = nullptr;
+    /// Seconds left of the swing back to the movement direction.
+    float topDirTimer = 0.0f;
+    /// Facing (degrees) where the swing began.
+    float topDirFrom = 0.0f;
+    /// The guns held the facing during the previous steps.
+    bool lastStateIsShooting = false;
+};

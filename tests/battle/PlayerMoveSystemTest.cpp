@@ -1,0 +1,101 @@
+#include "BattleFixture.h"
+#include "battle/systems/PlayerMoveSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+class PlayerMoveFixture : public BattleFixture {
+protected:
+    void SetUp() override {
+        hero = MakeHero(90.0f);
+        Start(std::make_unique<PlayerMoveSystem>(clock));
+    }
+    void Stick(float x, float y) { hero.Get<InputEventComponent>().Direction = {x, y, 0.0f}; }
+    /// One physics step: the system's force, then the simulation.
+    void Step(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            Run(1);
+            engine.Module<wb::PhysicsWorld>().Step(STEP);
+        }
+    }
+    MainPersAnimatorComponent& Facing() { return hero.Get<MainPersAnimatorComponent>(); }
+    float& GunHold() { return hero.Get<MainPersWeaponComponent>().ShootingControlTimer; }
+
+    wb::EcsEntity hero;
+};
+
+TEST_F(PlayerMoveFixture, StickAtRestPushesNothingAndKeepsFacingAndGunHold) {
+    Stick(0.6f, 0.8f);
+    Step();
+    const int lastMoveDir = animator->GetInteger("move-dir");
+    body->SetVelocity(glm::vec3(0.0f));
+    GunHold() = 0.3f;
+
+    Stick(0.0f, 0.0f);
+    Step(10);
+    EXPECT_EQ(body->Velocity(), glm::vec3(0.0f));
+    EXPECT_FALSE(animator->GetBool("move"));
+    EXPECT_FLOAT_EQ(Facing().BottomDir, 0.0f);
+    EXPECT_EQ(animator->GetInteger("move-dir"), lastMoveDir);
+    EXPECT_FLOAT_EQ(GunHold(), 0.3f) << "the hold runs down only while moving";
+    EXPECT_NEAR(Facing().TopDir, 53.13f, 0.01f) << "standing keeps the last facing";
+}
+
+TEST_F(PlayerMoveFixture, StickUpPushesAlongPlusZAndWalksAhead) {
+    Stick(0.0f, 1.0f);
+    Step();
+    const glm::vec3 v = body->Velocity();
+    EXPECT_GT(v.z, 0.0f);
+    EXPECT_NEAR(v.x, 0.0f, 1e-6f);
+    // Force mode: the step's force s × 15 acts for one 0.02 s step on a 1 kg body.
+    EXPECT_NEAR(v.z, 4.0f * 15.0f * STEP, 1e-4f);
+    EXPECT_FLOAT_EQ(Facing().BottomDir, 90.0f);
+    EXPECT_TRUE(animator->GetBool("move"));
+    EXPECT_EQ(animator->GetInteger("move-dir"), 0);
+}
+
+TEST_F(PlayerMoveFixture, StickDownWhileAGunHoldsTheFacingWalksBackward) {
+    GunHold() = 0.3f;
+    Stick(0.0f, -1.0f);
+    Step();
+    EXPECT_FLOAT_EQ(Facing().BottomDir, 270.0f);
+    EXPECT_FLOAT_EQ(Facing().TopDir, 90.0f);
+    EXPECT_EQ(animator->GetInteger("move-dir"), 4);
+    EXPECT_LT(body->Velocity().z, 0.0f);
+}
+
+TEST_F(PlayerMoveFixture, ModelStaysOnTheEntityOrigin) {
+    animator->GetTransform().SetLocalPosition({0.3f, 0.1f, -0.2f});
+    Step();
+    EXPECT_EQ(animator->GetTransform().LocalPosition(), glm::vec3(0.0f));
+}
+
+TEST_F(PlayerMoveFixture, GunHoldOutlastsStandingThenTheFacingSwingsToTheMovementInHalfASecond) {
+    GunHold() = 0.3f; // a gun turned the hero toward a target at 90°
+    Stick(0.0f, 0.0f);
+    Step(500); // ten seconds standing
+    EXPECT_FLOAT_EQ(Facing().TopDir, 90.0f);
+
+    Stick(1.0f, 0.0f); // walk along +x (0°)
+    Step(14);          // 0.28 s of movement: still held
+    EXPECT_FLOAT_EQ(Facing().TopDir, 90.0f);
+
+    float previous = Facing().TopDir;
+    int swingSteps = 0;
+    while (Facing().TopDir != 0.0f && swingSteps < 100) {
+        Step();
+        ++swingSteps;
+        EXPECT_LE(Facing().TopDir, previous) << "the swing goes the short way, toward 0";
+        EXPECT_GE(Facing().TopDir, 0.0f);
+        previous = Facing().TopDir;
+    }
+    // One or two steps end the hold, then 25 steps of blend; the 0.5 s include the blend's first step.
+    EXPECT_GE(swingSteps, 26);
+    EXPECT_LE(swingSteps, 28);
+
+    Stick(0.0f, 1.0f);
+    Step();
+    EXPECT_FLOAT_EQ(Facing().TopDir, 90.0f) << "after the swing the facing follows the movement at once";
+}
+
+} // namespace
