@@ -1,0 +1,10 @@
+#include "ui/BossFightPopup.h"
+
+#include "services/analytics/CommonEvent.h"
+#include "ui/Notice.h"
+
+void BossFightPopup::Setup(const PopupArgs&) {
+    notice::Prepare(*this);
+    CommonEvent::SendEvent("BossFightStart");
+    notice::CloseAfter(*this, SHOW_SECONDS);
+}

@@ -1,0 +1,65 @@
+#include "ui/UiGameTypesRegistration.h"
+
+#include "platform/serialize/TypeRegistry.h"
+#include "platform/ui/UiRegistration.h"
+#include "ui/AnimatedPopup.h"
+#include "ui/BossFightPopup.h"
+#include "ui/TopPanelController.h"
+#include "ui/TutorialControlPopup.h"
+#include "ui/UISystem.h"
+#include "ui/WaveTitlePopup.h"
+
+namespace {
+
+void RegisterPopups(wb::TypeRegistry& registry) {
+    registry.Enum<UISystemLayer>("UISystemLayer", {{"Unknown", UISystemLayer::Unknown},
+                                                   {"Layer1", UISystemLayer::Layer1},
+                                                   {"Layer2", UISystemLayer::Layer2},
+                                                   {"Layer3", UISystemLayer::Layer3},
+                                                   {"Layer4", UISystemLayer::Layer4},
+                                                   {"Layer5", UISystemLayer::Layer5}});
+    registry.Component<BasePopup>("BasePopup")
+        .Field("layer", &BasePopup::layer)
+        .Operation(BasePopup::CLOSE_OPERATION, &BasePopup::OnPressedClosePopup);
+    registry.Component<AnimatedPopup>("AnimatedPopup")
+        .Base<BasePopup>()
+        .Field("_body", &AnimatedPopup::_body)
+        .Field("_bodyGroup", &AnimatedPopup::_bodyGroup)
+        .Field("_backgroundGroup", &AnimatedPopup::_backgroundGroup)
+        .Field("_popupGroup", &AnimatedPopup::_popupGroup)
+        .Field("_bottomBodyY", &AnimatedPopup::_bottomBodyY)
+        .Field("_animationDuration", &AnimatedPopup::_animationDuration);
+    registry.Component<WaveTitlePopup>("WaveTitlePopup")
+        .Base<BasePopup>()
+        .Inject("startup", &WaveTitlePopup::startup)
+        .Field("waveTitle", &WaveTitlePopup::waveTitle);
+    registry.Component<BossFightPopup>("BossFightPopup")
+        .Base<BasePopup>()
+        .Inject("startup", &BossFightPopup::startup)
+        .Field("waveTitle", &BossFightPopup::waveTitle);
+    registry.Component<TutorialControlPopup>("TutorialControlPopup").Base<BasePopup>();
+}
+
+} // namespace
+
+void RegisterUiGameTypes() {
+    wb::RegisterUiTypes();
+    auto& registry = wb::TypeRegistry::Global();
+    RegisterPopups(registry);
+    registry.Component<UISystem>("UISystem")
+        .Field("trLayers", &UISystem::trLayers)
+        .Field("defaultLayerIndex", &UISystem::defaultLayerIndex)
+        .Field("staticPopupsRoot", &UISystem::staticPopupsRoot);
+    registry.Component<TopPanelController>("TopPanelController")
+        .Inject("gameData", &TopPanelController::gameData)
+        .Inject("playerData", &TopPanelController::playerData)
+        .Inject("uiSystem", &TopPanelController::uiSystem)
+        .Inject("startup", &TopPanelController::startup)
+        .Field("expValue", &TopPanelController::expValue)
+        .Field("expSlider", &TopPanelController::expSlider)
+        .Field("lifeValue", &TopPanelController::lifeValue)
+        .Field("lifeSlider", &TopPanelController::lifeSlider)
+        .Field("levelValue", &TopPanelController::levelValue)
+        .Field("waveValue", &TopPanelController::waveValue)
+        .Field("killedEnemiesValue", &TopPanelController::killedEnemiesValue);
+}
