@@ -49,10 +49,11 @@ public:
 
         GameObject& ground = engine.CreateObject("Ground");
         ground.GetTransform().SetLocalScale(glm::vec3(12.0f));
-        ground.AddComponent<MeshRenderer>("Plane", Color{0.56f, 0.62f, 0.5f, 1.0f}).SetShading(render::Shading::Ground);
+        ground.AddComponent<MeshRenderer>("Plane", Color{0.56f, 0.62f, 0.5f, 1.0f})
+            .SetShading(render::Shading::Ground);
 
         const Color kinds[] = {{0.35f, 0.72f, 0.3f, 1}, {0.55f, 0.6f, 0.25f, 1}, {0.75f, 0.45f, 0.3f, 1},
-                               {0.45f, 0.5f, 0.7f, 1}, {0.6f, 0.35f, 0.6f, 1}, {0.3f, 0.6f, 0.55f, 1}};
+                               {0.45f, 0.5f, 0.7f, 1},  {0.6f, 0.35f, 0.6f, 1},  {0.3f, 0.6f, 0.55f, 1}};
         for (int i = 0; i < CHARACTERS; ++i) {
             const float angle = static_cast<float>(i) * 2.39996f; // golden angle: an even disc of figures
             const float radius = 1.5f + 0.95f * std::sqrt(static_cast<float>(i));
@@ -84,7 +85,8 @@ public:
             c.armL->SetLocalRotation(math::Euler(swing, 0.0f, 0.0f));
             c.armR->SetLocalRotation(math::Euler(-swing, 0.0f, 0.0f));
             const glm::vec3 p = c.root->LocalPosition();
-            c.root->SetLocalPosition({p.x + 0.01f * std::cos(time + c.phase), 0.0f, p.z + 0.01f * std::sin(time + c.phase)});
+            c.root->SetLocalPosition(
+                {p.x + 0.01f * std::cos(time + c.phase), 0.0f, p.z + 0.01f * std::sin(time + c.phase)});
             c.root->SetLocalRotation(math::Euler(0.0f, time * 20.0f + c.phase * 57.0f, 0.0f));
         }
     }
@@ -181,7 +183,8 @@ BENCHMARK(BM_FrameOpenGl)->Arg(0)->Arg(1)->ArgNames({"present"})->Unit(benchmark
 /// The render queue on its own: 10,000 items over four meshes, culled and batched for one camera.
 void BM_QueueBuild10000(benchmark::State& state) {
     render::RenderQueue queue;
-    const render::CameraView view({0, 34, -26}, math::LookRotation({0, -34, 26}), render::Lens{}, {0, 0, WIDTH, HEIGHT});
+    const render::CameraView view({0, 34, -26}, math::LookRotation({0, -34, 26}), render::Lens{},
+                                  {0, 0, WIDTH, HEIGHT});
     for (int i = 0; i < 10000; ++i) {
         render::DrawItem item;
         item.centre = {static_cast<float>(i % 100) - 50.0f, 0.0f, static_cast<float>(i / 100) - 50.0f};

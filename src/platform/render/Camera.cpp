@@ -27,10 +27,13 @@ render::PixelRect Camera::PixelRect() const {
         w = m->ScreenWidth();
         h = m->ScreenHeight();
     }
-    const auto px = [](float fraction, int size) { return static_cast<int>(std::lround(fraction * static_cast<float>(size))); };
+    const auto px = [](float fraction, int size) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+    };
     const int x = px(viewportRect.x, w);
     const int y = px(viewportRect.y, h);
-    return {x, y, std::max(px(viewportRect.x + viewportRect.z, w) - x, 1), std::max(px(viewportRect.y + viewportRect.w, h) - y, 1)};
+    return {x, y, std::max(px(viewportRect.x + viewportRect.z, w) - x, 1),
+            std::max(px(viewportRect.y + viewportRect.w, h) - y, 1)};
 }
 
 render::CameraView Camera::View() const {
@@ -38,15 +41,21 @@ render::CameraView Camera::View() const {
     return {t.Position(), t.Rotation(), GetLens(), PixelRect()};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return View().WorldToScreen(world); }
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return View().WorldToScreen(world);
+}
 
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const { return View().ScreenToWorld(screen); }
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    return View().ScreenToWorld(screen);
+}
 
 bool Camera::ScreenToGround(const glm::vec2& screen, float height, glm::vec3& hit) const {
     return View().ScreenToGround(screen, height, hit);
 }
 
-void Camera::OnEnabled() { GetEngine().Module<RenderModule>().cameras.Add(*this, rosterSlot); }
+void Camera::OnEnabled() {
+    GetEngine().Module<RenderModule>().cameras.Add(*this, rosterSlot);
+}
 
 void Camera::OnDisabled() {
     if (auto* m = GetEngine().FindModule<RenderModule>())

@@ -17,7 +17,8 @@ enum class ClearMode {
 /// its bottom-left (x right, y up); their z is the distance in front of the camera (world units).
 class Camera : public Component {
 public:
-    /// The enabled camera tagged "MainCamera", else the enabled camera of lowest depth; null when there is none.
+    /// The enabled camera tagged "MainCamera", else the enabled camera of lowest depth; null when there is
+    /// none.
     [[nodiscard]] static Camera* Main(const Engine& engine);
 
     [[nodiscard]] bool Orthographic() const { return orthographic; }
@@ -34,7 +35,9 @@ public:
         nearClip = nearPlane;
         farClip = farPlane;
     }
-    [[nodiscard]] render::Lens GetLens() const { return {orthographic, fieldOfView, orthographicSize, nearClip, farClip}; }
+    [[nodiscard]] render::Lens GetLens() const {
+        return {orthographic, fieldOfView, orthographicSize, nearClip, farClip};
+    }
 
     [[nodiscard]] ClearMode GetClearMode() const { return clearMode; }
     void SetClearMode(ClearMode mode) { clearMode = mode; }

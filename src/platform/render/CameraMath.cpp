@@ -22,10 +22,13 @@ glm::mat4 ProjectionMatrix(const Lens& lens, float aspect) {
     return glm::perspective(glm::radians(lens.fieldOfView), aspect, lens.nearClip, lens.farClip);
 }
 
-CameraView::CameraView(const glm::vec3& pos, const glm::quat& rotation, const Lens& l, const PixelRect& vp)
-    : view(ViewMatrix(pos, rotation)),
-      projection(ProjectionMatrix(l, static_cast<float>(vp.width) / static_cast<float>(std::max(vp.height, 1)))),
-      position(pos), forward(rotation * glm::vec3(0.0f, 0.0f, 1.0f)), viewport(vp), lens(l) {
+CameraView::CameraView(const glm::vec3& cameraPosition, const glm::quat& rotation, const Lens& cameraLens,
+                       const PixelRect& pixelViewport)
+    : view(ViewMatrix(cameraPosition, rotation)),
+      projection(ProjectionMatrix(cameraLens, static_cast<float>(pixelViewport.width) /
+                                                  static_cast<float>(std::max(pixelViewport.height, 1)))),
+      position(cameraPosition), forward(rotation * glm::vec3(0.0f, 0.0f, 1.0f)), viewport(pixelViewport),
+      lens(cameraLens) {
     viewProjection = projection * view;
     inverseViewProjection = glm::inverse(viewProjection);
     // Gribb-Hartmann: the planes are sums and differences of the matrix rows.
@@ -50,8 +53,9 @@ glm::vec3 CameraView::UnprojectNdc(const glm::vec3& ndc) const {
 }
 
 void CameraView::ScreenRay(const glm::vec2& screen, glm::vec3& origin, glm::vec3& direction) const {
-    const glm::vec2 ndc{(screen.x - static_cast<float>(viewport.x)) / static_cast<float>(viewport.width) * 2.0f - 1.0f,
-                        (screen.y - static_cast<float>(viewport.y)) / static_cast<float>(viewport.height) * 2.0f - 1.0f};
+    const glm::vec2 ndc{
+        (screen.x - static_cast<float>(viewport.x)) / static_cast<float>(viewport.width) * 2.0f - 1.0f,
+        (screen.y - static_cast<float>(viewport.y)) / static_cast<float>(viewport.height) * 2.0f - 1.0f};
     origin = UnprojectNdc({ndc, -1.0f});
     direction = glm::normalize(UnprojectNdc({ndc, 1.0f}) - origin);
 }

@@ -32,7 +32,8 @@ glm::mat4 ProjectionMatrix(const Lens& lens, float aspect);
 class CameraView {
 public:
     CameraView() = default;
-    CameraView(const glm::vec3& position, const glm::quat& rotation, const Lens& lens, const PixelRect& viewport);
+    CameraView(const glm::vec3& cameraPosition, const glm::quat& rotation, const Lens& cameraLens,
+               const PixelRect& pixelViewport);
 
     [[nodiscard]] const glm::mat4& View() const { return view; }
     [[nodiscard]] const glm::mat4& Projection() const { return projection; }
@@ -47,7 +48,8 @@ public:
     [[nodiscard]] glm::vec3 ScreenToWorld(const glm::vec3& screen) const;
     /// Ray through a pixel: origin on the near plane, unit direction.
     void ScreenRay(const glm::vec2& screen, glm::vec3& origin, glm::vec3& direction) const;
-    /// Where the ray through a pixel meets the horizontal plane at `height`; false when it runs parallel or away.
+    /// Where the ray through a pixel meets the horizontal plane at `height`; false when it runs parallel or
+    /// away.
     bool ScreenToGround(const glm::vec2& screen, float height, glm::vec3& hit) const;
 
     /// Whether a sphere touches the view volume.

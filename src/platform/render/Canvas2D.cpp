@@ -24,7 +24,8 @@ void Canvas2D::DrawQuad(const Rect& rect, const Color& color, TextureId texture,
              color, texture, uv);
 }
 
-void Canvas2D::DrawQuad(const std::array<glm::vec2, 4>& c, const Color& color, TextureId texture, const Rect& uv) {
+void Canvas2D::DrawQuad(const std::array<glm::vec2, 4>& c, const Color& color, TextureId texture,
+                        const Rect& uv) {
     Run& run = RunFor(texture);
     const float u0 = uv.x;
     const float u1 = uv.x + uv.width;
@@ -42,14 +43,17 @@ void Canvas2D::SetScissor(const PixelRect& rect) {
     scissor = rect;
 }
 
-void Canvas2D::ClearScissor() { scissored = false; }
+void Canvas2D::ClearScissor() {
+    scissored = false;
+}
 
 Canvas2D::Run& Canvas2D::RunFor(TextureId texture) {
     if (!runs.empty()) {
         Run& last = runs.back();
-        const bool sameClip = last.scissored == scissored &&
-                              (!scissored || (last.scissor.x == scissor.x && last.scissor.y == scissor.y &&
-                                              last.scissor.width == scissor.width && last.scissor.height == scissor.height));
+        const bool sameClip =
+            last.scissored == scissored &&
+            (!scissored || (last.scissor.x == scissor.x && last.scissor.y == scissor.y &&
+                            last.scissor.width == scissor.width && last.scissor.height == scissor.height));
         if (last.texture == texture && sameClip)
             return last;
     }
@@ -59,8 +63,8 @@ Canvas2D::Run& Canvas2D::RunFor(TextureId texture) {
 
 void Canvas2D::Flush() {
     for (const Run& run : runs) {
-        device->DrawQuads2D(std::span<const Vertex2D>(corners).subspan(run.firstCorner, run.corners), run.texture,
-                            run.scissored ? &run.scissor : nullptr);
+        device->DrawQuads2D(std::span<const Vertex2D>(corners).subspan(run.firstCorner, run.corners),
+                            run.texture, run.scissored ? &run.scissor : nullptr);
         ++stats->drawCalls;
         stats->quads2D += static_cast<int>(run.corners / 4);
     }

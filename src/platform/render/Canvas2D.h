@@ -34,8 +34,8 @@ public:
     void DrawQuad(const Rect& rect, const Color& color, TextureId texture = WHITE_TEXTURE,
                   const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
     /// Any quad: corners bottom-left, bottom-right, top-right, top-left (rotated or skewed images).
-    void DrawQuad(const std::array<glm::vec2, 4>& corners, const Color& color, TextureId texture = WHITE_TEXTURE,
-                  const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
+    void DrawQuad(const std::array<glm::vec2, 4>& corners, const Color& color,
+                  TextureId texture = WHITE_TEXTURE, const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
 
     /// Clips the quads drawn after it to `rect` (pixels, origin bottom-left) until ClearScissor.
     void SetScissor(const PixelRect& rect);

@@ -4,7 +4,11 @@
 
 namespace wb::render {
 
-inline Color ToRender(const wb::Color& c) { return {c.r, c.g, c.b, c.a}; }
-inline glm::vec3 Rgb(const wb::Color& c) { return {c.r, c.g, c.b}; }
+inline Color ToRender(const wb::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+inline glm::vec3 Rgb(const wb::Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 } // namespace wb::render

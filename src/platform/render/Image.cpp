@@ -11,7 +11,8 @@ namespace wb::render {
 
 bool SavePng(const Image& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        image.rgba.size() <
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         log::Error("Screenshot: no pixels to write to {0}", path);
         return false;
     }

@@ -13,7 +13,9 @@ struct Image {
 
     /// The pixel at (x, y), with y counted from the top row.
     [[nodiscard]] const std::uint8_t* At(int x, int y) const {
-        return rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        return rgba.data() +
+               (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                   4;
     }
 };
 

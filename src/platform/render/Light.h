@@ -33,7 +33,8 @@ public:
     /// Ambient light from the sky (on surfaces facing up) and from the ground (facing down).
     Color ambientSky{0.42f, 0.47f, 0.56f, 1.0f};
     Color ambientGround{0.25f, 0.23f, 0.21f, 1.0f};
-    /// Fog fades surfaces to `fogColor` between `fogStart` and `fogEnd` (world units from the camera); off when end <= start.
+    /// Fog fades surfaces to `fogColor` between `fogStart` and `fogEnd` (world units from the camera); off
+    /// when end <= start.
     Color fogColor{0.62f, 0.74f, 0.84f, 1.0f};
     float fogStart = 0.0f;
     float fogEnd = 0.0f;

@@ -65,12 +65,18 @@ constexpr FigurePart GIANT_PARTS[] = {
 
 const char* NameOf(Silhouette s) {
     switch (s) {
-    case Silhouette::Hero: return "Hero";
-    case Silhouette::Walker: return "Walker";
-    case Silhouette::Runner: return "Runner";
-    case Silhouette::Brute: return "Brute";
-    case Silhouette::Crawler: return "Crawler";
-    case Silhouette::Giant: return "Giant";
+    case Silhouette::Hero:
+        return "Hero";
+    case Silhouette::Walker:
+        return "Walker";
+    case Silhouette::Runner:
+        return "Runner";
+    case Silhouette::Brute:
+        return "Brute";
+    case Silhouette::Crawler:
+        return "Crawler";
+    case Silhouette::Giant:
+        return "Giant";
     }
     return "Figure";
 }
@@ -79,12 +85,18 @@ const char* NameOf(Silhouette s) {
 
 std::span<const FigurePart> PartsOf(Silhouette s) {
     switch (s) {
-    case Silhouette::Hero: return HERO_PARTS;
-    case Silhouette::Walker: return WALKER_PARTS;
-    case Silhouette::Runner: return RUNNER_PARTS;
-    case Silhouette::Brute: return BRUTE_PARTS;
-    case Silhouette::Crawler: return CRAWLER_PARTS;
-    case Silhouette::Giant: return GIANT_PARTS;
+    case Silhouette::Hero:
+        return HERO_PARTS;
+    case Silhouette::Walker:
+        return WALKER_PARTS;
+    case Silhouette::Runner:
+        return RUNNER_PARTS;
+    case Silhouette::Brute:
+        return BRUTE_PARTS;
+    case Silhouette::Crawler:
+        return CRAWLER_PARTS;
+    case Silhouette::Giant:
+        return GIANT_PARTS;
     }
     return {};
 }

@@ -17,12 +17,12 @@ inline constexpr Color SKIN{0.9f, 0.76f, 0.62f, 1.0f};
 inline constexpr Color HERO{0.16f, 0.4f, 0.95f, 1.0f};
 /// Six enemy kinds, apart in hue and in lightness so they stay distinct for colour-blind players too.
 inline constexpr Color ENEMY_KINDS[6] = {
-    {0.36f, 0.7f, 0.28f, 1.0f},  // green
-    {0.82f, 0.62f, 0.2f, 1.0f},  // ochre
-    {0.78f, 0.3f, 0.24f, 1.0f},  // brick red
-    {0.5f, 0.36f, 0.7f, 1.0f},   // violet
-    {0.2f, 0.55f, 0.52f, 1.0f},  // teal
-    {0.42f, 0.4f, 0.36f, 1.0f},  // grey, for the big ones
+    {0.36f, 0.7f, 0.28f, 1.0f}, // green
+    {0.82f, 0.62f, 0.2f, 1.0f}, // ochre
+    {0.78f, 0.3f, 0.24f, 1.0f}, // brick red
+    {0.5f, 0.36f, 0.7f, 1.0f},  // violet
+    {0.2f, 0.55f, 0.52f, 1.0f}, // teal
+    {0.42f, 0.4f, 0.36f, 1.0f}, // grey, for the big ones
 };
 
 /// Outlines of figures; each reads at a glance from above.
@@ -52,6 +52,7 @@ struct FigurePart {
 
 /// Builds a figure under `parent` (a root when null): an object named after the silhouette with one
 /// child per part, the body's mesh casting the blob shadow. Returns the figure's root.
-GameObject& BuildFigure(Engine& engine, Silhouette silhouette, const Color& color, Transform* parent = nullptr);
+GameObject& BuildFigure(Engine& engine, Silhouette silhouette, const Color& color,
+                        Transform* parent = nullptr);
 
 } // namespace wb::look

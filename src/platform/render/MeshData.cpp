@@ -71,7 +71,9 @@ MeshData Lathe(const std::vector<ProfilePoint>& profile, int segments) {
                                    static_cast<float>(i) / static_cast<float>(profile.size() - 1)}});
         }
     }
-    const auto at = [&](std::size_t ring, int col) { return static_cast<std::uint32_t>(ring * columns + col); };
+    const auto at = [&](std::size_t ring, int col) {
+        return static_cast<std::uint32_t>(ring * columns + col);
+    };
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
         const ProfilePoint& lo = profile[i];
         const ProfilePoint& hi = profile[i + 1];
@@ -199,7 +201,8 @@ MeshData Disc(int segments) {
         m.vertices.push_back({p, n, {p.x + 0.5f, p.z + 0.5f}});
     }
     for (int j = 0; j < segments; ++j)
-        AddTriangle(m, 0, static_cast<std::uint32_t>(1 + j), static_cast<std::uint32_t>(1 + (j + 1) % segments));
+        AddTriangle(m, 0, static_cast<std::uint32_t>(1 + j),
+                    static_cast<std::uint32_t>(1 + (j + 1) % segments));
     return m;
 }
 

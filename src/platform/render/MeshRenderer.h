@@ -12,9 +12,11 @@ namespace wb {
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(std::string meshName, const Color& color = {}) : mesh(std::move(meshName)), color(color) {}
+    explicit MeshRenderer(std::string meshName, const Color& color = {})
+        : mesh(std::move(meshName)), color(color) {}
 
-    /// Name of a built-in or added mesh ("Box", "Sphere", "Capsule", "Cylinder", "Cone", "Quad", "Plane", "Disc").
+    /// Name of a built-in or added mesh ("Box", "Sphere", "Capsule", "Cylinder", "Cone", "Quad", "Plane",
+    /// "Disc").
     [[nodiscard]] const std::string& MeshName() const { return mesh; }
     void SetMesh(std::string name) { mesh = std::move(name); }
     /// The material colour; an alpha below 1 blends the surface over what is behind it.

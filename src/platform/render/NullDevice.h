@@ -11,7 +11,8 @@ public:
     void UpdateTexture(TextureId, const PixelRect&, const std::uint8_t*) override {}
     void DestroyTexture(TextureId) override {}
     void BeginFrame(int, int) override {}
-    void BeginView(const PixelRect&, const ViewClear&, const glm::mat4&, const glm::vec3&, const SceneLighting&) override {}
+    void BeginView(const PixelRect&, const ViewClear&, const glm::mat4&, const glm::vec3&,
+                   const SceneLighting&) override {}
     void UploadInstances(std::span<const InstanceData>) override {}
     void DrawInstances(MeshId, Shading, Blend, std::uint32_t, std::uint32_t) override {}
     void DrawQuads2D(std::span<const Vertex2D>, TextureId, const PixelRect*) override {}

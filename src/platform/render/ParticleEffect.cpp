@@ -25,14 +25,18 @@ void ParticleEffect::Play() {
     rateCarry = 0.0f;
 }
 
-void ParticleEffect::Stop() { emitting = false; }
+void ParticleEffect::Stop() {
+    emitting = false;
+}
 
 void ParticleEffect::Clear() {
     if (auto* m = GetEngine().FindModule<RenderModule>(); m && emitter >= 0)
         m->Particles().Clear(emitter);
 }
 
-bool ParticleEffect::IsPlaying() const { return emitting || AliveCount() > 0; }
+bool ParticleEffect::IsPlaying() const {
+    return emitting || AliveCount() > 0;
+}
 
 int ParticleEffect::AliveCount() const {
     const auto* m = GetEngine().FindModule<RenderModule>();
@@ -68,7 +72,8 @@ void ParticleEffect::Emit(int count) {
             const float u = rng.Range(-1.0f, 1.0f);
             const float a = rng.Range(0.0f, glm::two_pi<float>());
             const float s = std::sqrt(1.0f - u * u);
-            p.position += glm::vec3(s * std::cos(a), u, s * std::sin(a)) * (shapeRadius * k * std::cbrt(rng.Value()));
+            p.position +=
+                glm::vec3(s * std::cos(a), u, s * std::sin(a)) * (shapeRadius * k * std::cbrt(rng.Value()));
         }
         p.velocity = direction * (Between(rng, speed) * k);
         p.lifetime = Between(rng, lifetime);
@@ -87,7 +92,9 @@ void ParticleEffect::Emit(int count) {
     }
 }
 
-void ParticleEffect::Burst() { Emit(burstCount); }
+void ParticleEffect::Burst() {
+    Emit(burstCount);
+}
 
 void ParticleEffect::Tick(float dt) {
     if (!emitting)

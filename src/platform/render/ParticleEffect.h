@@ -45,7 +45,8 @@ public:
     float gravity = 0.0f;
     /// Fraction of its velocity a particle loses per second.
     float drag = 0.0f;
-    /// Half-angle (degrees) of the cone around the transform's forward that particles leave in; 180 is every way.
+    /// Half-angle (degrees) of the cone around the transform's forward that particles leave in; 180 is every
+    /// way.
     float spread = 180.0f;
     /// Radius of the sphere around the transform where particles are born.
     float shapeRadius = 0.0f;

@@ -4,14 +4,17 @@
 
 namespace wb::render {
 
-ParticlePool::ParticlePool(int cap) : capacity(std::max(cap, 0)) { particles.reserve(static_cast<std::size_t>(capacity)); }
+ParticlePool::ParticlePool(int cap) : capacity(std::max(cap, 0)) {
+    particles.reserve(static_cast<std::size_t>(capacity));
+}
 
 void ParticlePool::SetCapacity(int cap) {
     capacity = std::max(cap, 0);
     while (Count() > capacity) {
         // Oldest first: the ones nearest the end of their life.
-        const auto oldest = std::max_element(particles.begin(), particles.end(),
-                                             [](const Particle& a, const Particle& b) { return a.Life() < b.Life(); });
+        const auto oldest =
+            std::max_element(particles.begin(), particles.end(),
+                             [](const Particle& a, const Particle& b) { return a.Life() < b.Life(); });
         RemoveAt(static_cast<std::size_t>(oldest - particles.begin()));
     }
 }
@@ -42,7 +45,8 @@ void ParticlePool::Clear(int emitter) {
 }
 
 int ParticlePool::Alive(int emitter) const {
-    return emitter >= 0 && emitter < static_cast<int>(alive.size()) ? alive[static_cast<std::size_t>(emitter)] : 0;
+    return emitter >= 0 && emitter < static_cast<int>(alive.size()) ? alive[static_cast<std::size_t>(emitter)]
+                                                                    : 0;
 }
 
 bool ParticlePool::Spawn(const Particle& p) {

@@ -67,7 +67,7 @@ private:
     void RemoveAt(std::size_t i);
 
     std::vector<Particle> particles;
-    std::vector<int> alive;         // by emitter slot
+    std::vector<int> alive; // by emitter slot
     std::vector<int> freeEmitters;
     Random random{0x5eedu};
     int capacity;

@@ -14,6 +14,7 @@ std::unique_ptr<RenderHost> RenderHost::Open(Engine& engine, const render::Windo
     auto device = window->TakeDevice();
     const int w = window->PixelWidth();
     const int h = window->PixelHeight();
+    // The constructor is private, so no make_unique.
     return std::unique_ptr<RenderHost>(new RenderHost(engine, std::move(window), std::move(device), w, h));
 }
 
@@ -22,10 +23,10 @@ std::unique_ptr<RenderHost> RenderHost::Headless(Engine& engine, int width, int 
         new RenderHost(engine, nullptr, std::make_unique<render::NullDevice>(), width, height));
 }
 
-RenderHost::RenderHost(Engine& e, std::unique_ptr<render::Window> w, std::unique_ptr<render::IRenderDevice> device,
-                       int width, int height)
+RenderHost::RenderHost(Engine& e, std::unique_ptr<render::Window> w,
+                       std::unique_ptr<render::IRenderDevice> device, int width, int height)
     : engine(e), window(std::move(w)), renderer(std::make_unique<render::Renderer>(std::move(device))) {
-    RenderModule& module = engine.Module<RenderModule>();
+    auto& module = engine.Module<RenderModule>();
     module.SetRenderer(renderer.get());
     module.SetScreenSize(width, height);
 }

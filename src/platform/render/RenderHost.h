@@ -22,7 +22,8 @@ class Engine;
 class RenderHost {
 public:
     /// Opens a window and draws the engine's cameras into it; null (reason logged) when it cannot.
-    [[nodiscard]] static std::unique_ptr<RenderHost> Open(Engine& engine, const render::WindowSettings& settings);
+    [[nodiscard]] static std::unique_ptr<RenderHost> Open(Engine& engine,
+                                                          const render::WindowSettings& settings);
     /// No window and a null device: the same CPU work per frame, nothing drawn (benchmarks, checks).
     [[nodiscard]] static std::unique_ptr<RenderHost> Headless(Engine& engine, int width, int height);
     ~RenderHost();
@@ -43,8 +44,8 @@ public:
     [[nodiscard]] render::Renderer& GetRenderer() const { return *renderer; }
 
 private:
-    RenderHost(Engine& engine, std::unique_ptr<render::Window> window, std::unique_ptr<render::IRenderDevice> device,
-               int width, int height);
+    RenderHost(Engine& engine, std::unique_ptr<render::Window> window,
+               std::unique_ptr<render::IRenderDevice> device, int width, int height);
 
     Engine& engine;
     std::unique_ptr<render::Window> window;

@@ -17,19 +17,21 @@
 namespace wb {
 
 namespace {
-constexpr float SHADOW_LIFT = 0.02f;      // above the ground, below anything standing on it
-constexpr float SHADOW_SPREAD = 1.7f;     // wider than the body, so it shows around it from above at a slant
+constexpr float SHADOW_LIFT = 0.02f;  // above the ground, below anything standing on it
+constexpr float SHADOW_SPREAD = 1.7f; // wider than the body, so it shows around it from above at a slant
 constexpr float DEFAULT_SHADOW_OPACITY = 0.45f;
 
 float MaxAxisScale(const glm::mat4& m) {
-    const float s = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
-                              glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
+    const float s =
+        std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                  glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
     return std::sqrt(s);
 }
 } // namespace
 
 RenderModule::RenderModule(Engine& e) : engine(e) {
-    hooks[0] = engine.AddHook(Phase::Render, RENDER_ORDER_PARTICLES, [this] { StepParticles(engine.Clock().deltaTime); });
+    hooks[0] = engine.AddHook(Phase::Render, RENDER_ORDER_PARTICLES,
+                              [this] { StepParticles(engine.Clock().deltaTime); });
     hooks[1] = engine.AddHook(Phase::Render, RENDER_ORDER_WORLD, [this] { DrawWorld(); });
     hooks[2] = engine.AddHook(Phase::Render, RENDER_ORDER_FLUSH, [this] { Flush(); });
 }
@@ -76,7 +78,8 @@ render::SceneLighting RenderModule::CurrentLighting() const {
 
 void RenderModule::CollectRenderers() {
     queue.Clear();
-    const float opacity = settings.Items().empty() ? DEFAULT_SHADOW_OPACITY : settings.Items().front()->shadowOpacity;
+    const float opacity =
+        settings.Items().empty() ? DEFAULT_SHADOW_OPACITY : settings.Items().front()->shadowOpacity;
     const render::MeshId disc = renderer->FindMesh("Disc");
     for (MeshRenderer* r : renderers.Items()) {
         if (r->resolvedGeneration != rendererGeneration || r->resolvedName != r->mesh) {
@@ -96,16 +99,20 @@ void RenderModule::CollectRenderers() {
         item.color = render::ToRender(r->color);
         item.mesh = r->meshId;
         item.shading = r->shading;
-        item.blend = r->blend == render::Blend::Opaque && r->color.a < 0.999f ? render::Blend::Alpha : r->blend;
+        item.blend =
+            r->blend == render::Blend::Opaque && r->color.a < 0.999f ? render::Blend::Alpha : r->blend;
         item.layerBit = 1u << (static_cast<unsigned>(r->layer) & 31u);
         queue.Add(item);
 
         if (r->castShadow && opacity > 0.0f) {
-            const float across = std::sqrt(std::max(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])),
-                                                    glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2]))));
-            const float diameter = r->shadowSize > 0.0f ? r->shadowSize : 2.0f * info.footprint * across * SHADOW_SPREAD;
+            const float across =
+                std::sqrt(std::max(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])),
+                                   glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2]))));
+            const float diameter =
+                r->shadowSize > 0.0f ? r->shadowSize : 2.0f * info.footprint * across * SHADOW_SPREAD;
             render::DrawItem shadow;
-            shadow.model = glm::translate(glm::mat4(1.0f), {item.centre.x, shadowHeight + SHADOW_LIFT, item.centre.z});
+            shadow.model =
+                glm::translate(glm::mat4(1.0f), {item.centre.x, shadowHeight + SHADOW_LIFT, item.centre.z});
             shadow.model = glm::scale(shadow.model, {diameter, 1.0f, diameter});
             shadow.centre = glm::vec3(shadow.model[3]);
             shadow.radius = diameter * 0.5f;
@@ -157,8 +164,8 @@ void RenderModule::DrawWorld() {
     if (cameraOrder.empty()) {
         // Nothing looks at the world: show the sky rather than whatever the surface held.
         render::RenderQueue nothing;
-        renderer->DrawView(render::CameraView({}, {1, 0, 0, 0}, {}, {0, 0, screenWidth, screenHeight}), {}, lighting,
-                           nothing);
+        renderer->DrawView(render::CameraView({}, {1, 0, 0, 0}, {}, {0, 0, screenWidth, screenHeight}), {},
+                           lighting, nothing);
         return;
     }
     for (Camera* camera : cameraOrder) {

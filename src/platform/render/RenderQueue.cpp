@@ -9,7 +9,8 @@ constexpr std::uint32_t NONE = ~0u;
 
 /// Sort key: blend first (opaque, alpha, additive), then shading, then mesh.
 std::uint64_t KeyOf(const DrawItem& item) {
-    return (static_cast<std::uint64_t>(item.blend) << 40) | (static_cast<std::uint64_t>(item.shading) << 32) | item.mesh;
+    return (static_cast<std::uint64_t>(item.blend) << 40) | (static_cast<std::uint64_t>(item.shading) << 32) |
+           item.mesh;
 }
 } // namespace
 
@@ -32,7 +33,8 @@ void RenderQueue::Build(const CameraView& view, std::uint32_t cullingMask) {
     itemBucket.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (item.mesh == NO_MESH || (item.layerBit & cullingMask) == 0 || !view.SphereVisible(item.centre, item.radius)) {
+        if (item.mesh == NO_MESH || (item.layerBit & cullingMask) == 0 ||
+            !view.SphereVisible(item.centre, item.radius)) {
             itemBucket[i] = NONE;
             ++culled;
             continue;
@@ -53,7 +55,8 @@ void RenderQueue::Build(const CameraView& view, std::uint32_t cullingMask) {
         bucket.next = offset;
         const auto blend = static_cast<Blend>(bucket.key >> 40);
         const auto shading = static_cast<Shading>((bucket.key >> 32) & 0xff);
-        batches.push_back({static_cast<MeshId>(bucket.key & 0xffffffffu), shading, blend, offset, bucket.count});
+        batches.push_back(
+            {static_cast<MeshId>(bucket.key & 0xffffffffu), shading, blend, offset, bucket.count});
         offset += bucket.count;
     }
 
@@ -73,7 +76,8 @@ void RenderQueue::SortFarToNear(const Batch& batch, const CameraView& view) {
         const glm::vec3 p(instances[batch.first + i].model[3]);
         depthScratch.emplace_back(glm::dot(p - view.Position(), view.Forward()), i);
     }
-    std::sort(depthScratch.begin(), depthScratch.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(depthScratch.begin(), depthScratch.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     instanceScratch.assign(instances.begin() + batch.first, instances.begin() + batch.first + batch.count);
     for (std::uint32_t i = 0; i < batch.count; ++i)
         instances[batch.first + i] = instanceScratch[depthScratch[i].second];

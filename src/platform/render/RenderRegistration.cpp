@@ -15,7 +15,8 @@ void RegisterRenderTypes() {
                                 {"Ground", Shading::Ground},
                                 {"Unlit", Shading::Unlit},
                                 {"SoftDisc", Shading::SoftDisc}});
-    r.Enum<Blend>("Blend", {{"Opaque", Blend::Opaque}, {"Alpha", Blend::Alpha}, {"Additive", Blend::Additive}});
+    r.Enum<Blend>("Blend",
+                  {{"Opaque", Blend::Opaque}, {"Alpha", Blend::Alpha}, {"Additive", Blend::Additive}});
     r.Enum<ClearMode>("ClearMode", {{"SolidColor", ClearMode::SolidColor},
                                     {"DepthOnly", ClearMode::DepthOnly},
                                     {"Nothing", ClearMode::Nothing}});

@@ -7,7 +7,8 @@
 
 namespace wb::render {
 
-Renderer::Renderer(std::unique_ptr<IRenderDevice> d) : device(std::move(d)), canvas(*device, stats), meshes(1) {
+Renderer::Renderer(std::unique_ptr<IRenderDevice> d)
+    : device(std::move(d)), canvas(*device, stats), meshes(1) {
     AddMesh("Box", mesh::Box());
     AddMesh("Sphere", mesh::Sphere());
     AddMesh("Capsule", mesh::Capsule());
@@ -44,7 +45,9 @@ MeshId Renderer::AddMesh(const std::string& name, const MeshData& mesh) {
     return id;
 }
 
-const MeshInfo& Renderer::Info(MeshId mesh) const { return mesh < meshes.size() ? meshes[mesh] : meshes[0]; }
+const MeshInfo& Renderer::Info(MeshId mesh) const {
+    return mesh < meshes.size() ? meshes[mesh] : meshes[0];
+}
 
 void Renderer::BeginFrame(int w, int h) {
     width = std::max(w, 1);
@@ -70,8 +73,12 @@ void Renderer::DrawView(const CameraView& view, const ViewClear& clear, const Sc
     }
 }
 
-void Renderer::EndFrame() { canvas.Flush(); }
+void Renderer::EndFrame() {
+    canvas.Flush();
+}
 
-bool Renderer::Capture(Image& image) { return device->ReadPixels(image.rgba, image.width, image.height); }
+bool Renderer::Capture(Image& image) {
+    return device->ReadPixels(image.rgba, image.width, image.height);
+}
 
 } // namespace wb::render

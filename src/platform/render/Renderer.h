@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/Canvas2D.h"
 #include "platform/render/CameraMath.h"
+#include "platform/render/Canvas2D.h"
 #include "platform/render/IRenderDevice.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshData.h"
@@ -40,8 +40,8 @@ public:
     /// Starts a frame on a surface of `width` x `height` pixels and resets the stats.
     void BeginFrame(int width, int height);
     /// Clears per `clear`, culls and batches `queue` for `view`, and draws it.
-    void DrawView(const CameraView& view, const ViewClear& clear, const SceneLighting& lighting, RenderQueue& queue,
-                  std::uint32_t cullingMask = ~0u);
+    void DrawView(const CameraView& view, const ViewClear& clear, const SceneLighting& lighting,
+                  RenderQueue& queue, std::uint32_t cullingMask = ~0u);
     /// Draws the 2D layer over the frame.
     void EndFrame();
 

@@ -18,7 +18,8 @@ bool EnvSet(const char* name) {
 
 void SetContextAttributes(const WindowSettings& s, int samples) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, s.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        s.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, s.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -32,7 +33,9 @@ void SetContextAttributes(const WindowSettings& s, int samples) {
 
 } // namespace
 
-bool Window::DisplayAvailable() { return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER"); }
+bool Window::DisplayAvailable() {
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
+}
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     if (!DisplayAvailable()) {
@@ -90,7 +93,9 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::unique_ptr<IRenderDevice> Window::TakeDevice() { return std::move(device); }
+std::unique_ptr<IRenderDevice> Window::TakeDevice() {
+    return std::move(device);
+}
 
 void Window::PollEvents(const std::function<void(const SDL_Event&)>& forward) {
     SDL_Event e;

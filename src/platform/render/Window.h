@@ -36,7 +36,8 @@ struct WindowSettings {
 /// Alt+Enter and F11 toggle fullscreen; the close button asks to quit.
 class Window {
 public:
-    /// Whether a display is there to open a window on (X11 or Wayland, or a video driver named in SDL_VIDEODRIVER).
+    /// Whether a display is there to open a window on (X11 or Wayland, or a video driver named in
+    /// SDL_VIDEODRIVER).
     [[nodiscard]] static bool DisplayAvailable();
     /// Opens the window and its context; null, with the reason logged, when that is impossible.
     [[nodiscard]] static std::unique_ptr<Window> Create(const WindowSettings& settings);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr PixelRect SCREEN{0, 0, 800, 600};
 
-Lens Perspective() { return Lens{}; }
+Lens Perspective() {
+    return Lens{};
+}
 Lens Orthographic() {
     Lens l;
     l.orthographic = true;
@@ -69,8 +71,11 @@ TEST_P(CameraLenses, CullsWhatIsBehindOrBesideTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, CameraLenses,
-                         testing::Values(LensCase{"Perspective", Perspective}, LensCase{"Orthographic", Orthographic}),
-                         [](const testing::TestParamInfo<LensCase>& info) { return std::string(info.param.name); });
+                         testing::Values(LensCase{"Perspective", Perspective},
+                                         LensCase{"Orthographic", Orthographic}),
+                         [](const testing::TestParamInfo<LensCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CameraMath, OrthographicSizeIsHalfTheVisibleHeight) {
     const CameraView view({0.0f, 20.0f, 0.0f}, math::Euler(90.0f, 0.0f, 0.0f), Orthographic(), SCREEN);
@@ -79,7 +84,8 @@ TEST(CameraMath, OrthographicSizeIsHalfTheVisibleHeight) {
 }
 
 TEST(CameraMath, ViewportOffsetMovesScreenPoints) {
-    const CameraView view({0.0f, 20.0f, 0.0f}, math::Euler(90.0f, 0.0f, 0.0f), Perspective(), {100, 50, 400, 300});
+    const CameraView view({0.0f, 20.0f, 0.0f}, math::Euler(90.0f, 0.0f, 0.0f), Perspective(),
+                          {100, 50, 400, 300});
     const glm::vec3 centre = view.WorldToScreen({0, 0, 0});
     EXPECT_NEAR(centre.x, 300.0f, 1e-3f);
     EXPECT_NEAR(centre.y, 200.0f, 1e-3f);

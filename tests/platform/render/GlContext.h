@@ -53,6 +53,6 @@ struct GlContext {
 
 } // namespace wb::test
 
-#define WB_REQUIRE_GL(context, w, h, ...)                                                                              \
-    if (!(context).Open(w, h, ##__VA_ARGS__))                                                                          \
+#define WB_REQUIRE_GL(context, w, h, ...)                                                                    \
+    if (!(context).Open(w, h, ##__VA_ARGS__))                                                                \
     GTEST_SKIP() << "no OpenGL context can be created here"

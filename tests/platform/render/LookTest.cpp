@@ -1,8 +1,8 @@
+#include "platform/render/Look.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Light.h"
-#include "platform/render/Look.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderHost.h"
 #include "platform/render/RenderModule.h"
@@ -15,8 +15,8 @@
 namespace wb::look {
 namespace {
 
-constexpr Silhouette ENEMIES[] = {Silhouette::Walker, Silhouette::Runner, Silhouette::Brute, Silhouette::Crawler,
-                                  Silhouette::Giant};
+constexpr Silhouette ENEMIES[] = {Silhouette::Walker, Silhouette::Runner, Silhouette::Brute,
+                                  Silhouette::Crawler, Silhouette::Giant};
 
 float Distance(const Color& a, const Color& b) {
     return glm::length(glm::vec3(a.r - b.r, a.g - b.g, a.b - b.b));
@@ -64,7 +64,8 @@ TEST(Look, AFigureHasNamedPivotsWithMeshesAndOneShadowUnderTheBody) {
     for (const MeshRenderer* r : renderers)
         shadows += r->CastShadow();
     EXPECT_EQ(shadows, 1);
-    EXPECT_EQ(f.GetTransform().Find("Body")->Owner().GetComponentInChildren<MeshRenderer>()->GetColor(), ENEMY_KINDS[0]);
+    EXPECT_EQ(f.GetTransform().Find("Body")->Owner().GetComponentInChildren<MeshRenderer>()->GetColor(),
+              ENEMY_KINDS[0]);
 }
 
 // The lineup as the player sees it: each figure's body shows nearer its own colour than any other's.
@@ -96,8 +97,9 @@ TEST(Look, EachFigureReadsInItsOwnColourOnScreen) {
 
     std::vector<Color> colors{HERO};
     colors.insert(colors.end(), std::begin(ENEMY_KINDS), std::end(ENEMY_KINDS));
-    const Silhouette kinds[] = {Silhouette::Hero,    Silhouette::Walker, Silhouette::Runner, Silhouette::Brute,
-                                Silhouette::Crawler, Silhouette::Walker, Silhouette::Giant};
+    const Silhouette kinds[] = {Silhouette::Hero,  Silhouette::Walker,  Silhouette::Runner,
+                                Silhouette::Brute, Silhouette::Crawler, Silhouette::Walker,
+                                Silhouette::Giant};
     std::vector<glm::vec3> bodies;
     for (std::size_t i = 0; i < colors.size(); ++i) {
         GameObject& f = BuildFigure(engine, kinds[i], colors[i]);

@@ -1,7 +1,7 @@
 #include "platform/render/MeshData.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/constants.hpp>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
@@ -17,12 +17,24 @@ struct Shape {
     float volume; // enclosed volume of the ideal shape (closed ones)
 };
 
-MeshData MakeSphere() { return mesh::Sphere(); }
-MeshData MakeCapsule() { return mesh::Capsule(); }
-MeshData MakeCylinder() { return mesh::Cylinder(); }
-MeshData MakeCone() { return mesh::Cone(); }
-MeshData MakePlane() { return mesh::GroundPlane(); }
-MeshData MakeDisc() { return mesh::Disc(); }
+MeshData MakeSphere() {
+    return mesh::Sphere();
+}
+MeshData MakeCapsule() {
+    return mesh::Capsule();
+}
+MeshData MakeCylinder() {
+    return mesh::Cylinder();
+}
+MeshData MakeCone() {
+    return mesh::Cone();
+}
+MeshData MakePlane() {
+    return mesh::GroundPlane();
+}
+MeshData MakeDisc() {
+    return mesh::Disc();
+}
 
 constexpr float PI = glm::pi<float>();
 
@@ -35,7 +47,9 @@ const Shape CLOSED[] = {
 };
 const Shape OPEN[] = {{"Quad", mesh::Quad, 0.0f}, {"Plane", MakePlane, 0.0f}, {"Disc", MakeDisc, 0.0f}};
 
-void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
+void PrintTo(const Shape& shape, std::ostream* os) {
+    *os << shape.name;
+}
 
 class MeshShapes : public testing::TestWithParam<Shape> {};
 class ClosedMeshShapes : public testing::TestWithParam<Shape> {};
@@ -65,7 +79,8 @@ TEST_P(MeshShapes, NormalsAreUnitAndTrianglesWindAroundThem) {
         const Vertex& c = m.vertices[m.indices[t + 2]];
         const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         ASSERT_GT(glm::length(face), 1e-7f) << "degenerate triangle " << t / 3;
-        EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << t / 3 << " faces inward";
+        EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f)
+            << "triangle " << t / 3 << " faces inward";
     }
 }
 
@@ -103,7 +118,9 @@ TEST_P(MeshShapes, BoundsFitTheShape) {
     EXPECT_TRUE(glm::all(glm::lessThanEqual(m.BoundsMin(), m.BoundsMax())));
 }
 
-std::string NameOf(const testing::TestParamInfo<Shape>& info) { return info.param.name; }
+std::string NameOf(const testing::TestParamInfo<Shape>& info) {
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Closed, MeshShapes, testing::ValuesIn(CLOSED), NameOf);
 INSTANTIATE_TEST_SUITE_P(Open, MeshShapes, testing::ValuesIn(OPEN), NameOf);

@@ -53,7 +53,9 @@ TEST_P(RenderPixels, SceneWithBoxGroundAndImagesShowsEachWhereItBelongs) {
     RenderQueue queue;
     queue.Add(Item(r, "Plane", glm::scale(glm::mat4(1.0f), glm::vec3(3.0f)), {0.55f, 0.62f, 0.5f, 1.0f},
                    Shading::Ground));
-    queue.Add(Item(r, "Box", glm::translate(glm::mat4(1.0f), {0.0f, 0.5f, 0.0f}) * glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)),
+    queue.Add(Item(r, "Box",
+                   glm::translate(glm::mat4(1.0f), {0.0f, 0.5f, 0.0f}) *
+                       glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)),
                    {0.9f, 0.1f, 0.1f, 1.0f}));
 
     const std::uint8_t blue[4] = {20, 40, 230, 255};
@@ -94,7 +96,9 @@ TEST_P(RenderPixels, SceneWithBoxGroundAndImagesShowsEachWhereItBelongs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderPixels, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Gles3" : "Gl33Core"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Gles3" : "Gl33Core";
+                         });
 
 } // namespace
 } // namespace wb::render

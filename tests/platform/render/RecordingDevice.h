@@ -42,7 +42,9 @@ public:
     }
 
     render::MeshId CreateMesh(const render::MeshData&) override { return ++lastMesh; }
-    render::TextureId CreateTexture(int, int, render::TextureFormat, const std::uint8_t*) override { return ++lastTexture; }
+    render::TextureId CreateTexture(int, int, render::TextureFormat, const std::uint8_t*) override {
+        return ++lastTexture;
+    }
     void UpdateTexture(render::TextureId, const render::PixelRect&, const std::uint8_t*) override {}
     void DestroyTexture(render::TextureId) override {}
     void BeginFrame(int, int) override {}
@@ -52,11 +54,15 @@ public:
         draws.clear();
         uploaded.clear();
     }
-    void UploadInstances(std::span<const render::InstanceData> i) override { uploaded.assign(i.begin(), i.end()); }
-    void DrawInstances(render::MeshId m, render::Shading s, render::Blend b, std::uint32_t first, std::uint32_t count) override {
+    void UploadInstances(std::span<const render::InstanceData> i) override {
+        uploaded.assign(i.begin(), i.end());
+    }
+    void DrawInstances(render::MeshId m, render::Shading s, render::Blend b, std::uint32_t first,
+                       std::uint32_t count) override {
         draws.push_back({m, s, b, first, count});
     }
-    void DrawQuads2D(std::span<const render::Vertex2D> c, render::TextureId, const render::PixelRect*) override {
+    void DrawQuads2D(std::span<const render::Vertex2D> c, render::TextureId,
+                     const render::PixelRect*) override {
         quadRuns.emplace_back(c.begin(), c.end());
     }
     bool ReadPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }

@@ -7,7 +7,9 @@ namespace {
 
 using test::RenderSceneFixture;
 
-bool Near(const glm::vec4& a, const glm::vec4& b) { return glm::all(glm::epsilonEqual(a, b, 1e-5f)); }
+bool Near(const glm::vec4& a, const glm::vec4& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-5f));
+}
 
 class RenderModuleTest : public RenderSceneFixture {};
 

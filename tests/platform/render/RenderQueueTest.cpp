@@ -4,8 +4,8 @@
 #include "platform/render/NullDevice.h"
 #include "platform/render/Renderer.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -22,7 +22,8 @@ protected:
         renderer = std::make_unique<Renderer>(std::move(d));
     }
 
-    DrawItem At(const char* mesh, const glm::vec3& p, Shading shading = Shading::Lit, Blend blend = Blend::Opaque) {
+    DrawItem At(const char* mesh, const glm::vec3& p, Shading shading = Shading::Lit,
+                Blend blend = Blend::Opaque) {
         DrawItem item;
         item.model = glm::translate(glm::mat4(1.0f), p);
         item.centre = p;

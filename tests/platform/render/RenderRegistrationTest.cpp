@@ -26,9 +26,10 @@ template <class T> std::unique_ptr<Component> Read(const char* name, const char*
 
 TEST(RenderRegistration, SceneFilesSetTheFieldsOfEveryRenderComponent) {
     LoadErrors errors;
-    auto r = Read<MeshRenderer>("MeshRenderer",
-                                R"({"mesh": "Sphere", "color": "#ff0000", "shading": "Ground", "castShadow": true, "layer": 3})",
-                                errors);
+    auto r = Read<MeshRenderer>(
+        "MeshRenderer",
+        R"({"mesh": "Sphere", "color": "#ff0000", "shading": "Ground", "castShadow": true, "layer": 3})",
+        errors);
     auto& mesh = static_cast<MeshRenderer&>(*r);
     EXPECT_EQ(mesh.MeshName(), "Sphere");
     EXPECT_EQ(mesh.GetColor(), (Color{1, 0, 0, 1}));
@@ -49,7 +50,8 @@ TEST(RenderRegistration, SceneFilesSetTheFieldsOfEveryRenderComponent) {
     auto l = Read<Light>("Light", R"({"color": [1, 0.5, 0.25], "intensity": 2})", errors);
     EXPECT_EQ(static_cast<Light&>(*l).Intensity(), 2.0f);
 
-    auto p = Read<ParticleEffect>("ParticleEffect", R"({"burstCount": 5, "size": [1, 2], "looping": true})", errors);
+    auto p = Read<ParticleEffect>("ParticleEffect", R"({"burstCount": 5, "size": [1, 2], "looping": true})",
+                                  errors);
     auto& effect = static_cast<ParticleEffect&>(*p);
     EXPECT_EQ(effect.burstCount, 5);
     EXPECT_EQ(effect.size, glm::vec2(1, 2));

@@ -131,7 +131,8 @@ TEST_F(ScenePixels, FiguresGroundShadowsMarkerAndParticlesShowWhereTheyAre) {
     EXPECT_GT(open.g, open.b) << "open ground is green-grey";
 
     const Rgb marker = At(shot, {0.0f, 0.0f, -1.05f});
-    EXPECT_GT(marker.r + marker.g + marker.b, open.r + open.g + open.b) << "the marker is lighter than the ground";
+    EXPECT_GT(marker.r + marker.g + marker.b, open.r + open.g + open.b)
+        << "the marker is lighter than the ground";
 
     const Rgb sparks = At(shot, {-4.0f, 1.0f, 2.0f});
     EXPECT_GT(sparks.r, 200) << "additive sparks glow";

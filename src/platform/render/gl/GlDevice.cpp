@@ -25,7 +25,10 @@ struct GlMesh {
     GLsizei indexCount = 0;
 };
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes buffer offsets as pointers.
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
 
 class Device final : public IRenderDevice {
 public:
@@ -42,7 +45,8 @@ public:
     void BeginView(const PixelRect& viewport, const ViewClear& clear, const glm::mat4& viewProjection,
                    const glm::vec3& cameraPosition, const SceneLighting& lighting) override;
     void UploadInstances(std::span<const InstanceData> instances) override;
-    void DrawInstances(MeshId mesh, Shading shading, Blend blend, std::uint32_t first, std::uint32_t count) override;
+    void DrawInstances(MeshId mesh, Shading shading, Blend blend, std::uint32_t first,
+                       std::uint32_t count) override;
     void DrawQuads2D(std::span<const Vertex2D> corners, TextureId texture, const PixelRect* scissor) override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
@@ -57,17 +61,17 @@ private:
         GLint screenSize, texture;
     };
 
-    GLuint Compile(GLenum stage, const char* body);
-    GLuint Link(const char* vertex, const char* fragment);
-    void SetBlend(Blend blend);
-    void Upload(GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr bytes);
+    GLuint Compile(GLenum stage, const char* body) const;
+    GLuint Link(const char* vertex, const char* fragment) const;
+    void SetBlend(Blend blend) const;
+    void Upload(GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr bytes) const;
 
     Functions gl;
     bool gles;
-    MeshProgram mesh;
-    QuadProgram quad;
-    std::vector<GlMesh> meshes;      // id - 1
-    std::vector<GLuint> textures;    // by id; 0 is white
+    MeshProgram meshProgram;
+    QuadProgram quadProgram;
+    std::vector<GlMesh> meshes;   // id - 1
+    std::vector<GLuint> textures; // by id; 0 is white
     std::vector<GLenum> textureFormats;
     GLuint instanceBuffer = 0;
     GLsizeiptr instanceCapacity = 0;
@@ -91,11 +95,11 @@ Device::~Device() {
     gl.DeleteVertexArrays(1, &quadVao);
     gl.DeleteBuffers(1, &quadVertexBuffer);
     gl.DeleteBuffers(1, &quadIndexBuffer);
-    gl.DeleteProgram(mesh.id);
-    gl.DeleteProgram(quad.id);
+    gl.DeleteProgram(meshProgram.id);
+    gl.DeleteProgram(quadProgram.id);
 }
 
-GLuint Device::Compile(GLenum stage, const char* body) {
+GLuint Device::Compile(GLenum stage, const char* body) const {
     const std::string source = shaders::Source(body, gles);
     const char* text = source.c_str();
     const GLuint shader = gl.CreateShader(stage);
@@ -106,14 +110,15 @@ GLuint Device::Compile(GLenum stage, const char* body) {
     if (!ok) {
         char info[2048] = {};
         gl.GetShaderInfoLog(shader, sizeof(info), nullptr, info);
-        log::Error("GL: {0} shader does not compile: {1}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+        log::Error("GL: {0} shader does not compile: {1}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                   info);
         gl.DeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-GLuint Device::Link(const char* vertex, const char* fragment) {
+GLuint Device::Link(const char* vertex, const char* fragment) const {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
     if (!vs || !fs)
@@ -137,22 +142,22 @@ GLuint Device::Link(const char* vertex, const char* fragment) {
 }
 
 bool Device::Init() {
-    mesh.id = Link(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT);
-    quad.id = Link(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT);
-    if (!mesh.id || !quad.id)
+    meshProgram.id = Link(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT);
+    quadProgram.id = Link(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT);
+    if (!meshProgram.id || !quadProgram.id)
         return false;
     const auto u = [&](GLuint program, const char* name) { return gl.GetUniformLocation(program, name); };
-    mesh.viewProjection = u(mesh.id, "uViewProjection");
-    mesh.shading = u(mesh.id, "uShading");
-    mesh.cameraPosition = u(mesh.id, "uCameraPosition");
-    mesh.lightDirection = u(mesh.id, "uLightDirection");
-    mesh.lightColor = u(mesh.id, "uLightColor");
-    mesh.ambientSky = u(mesh.id, "uAmbientSky");
-    mesh.ambientGround = u(mesh.id, "uAmbientGround");
-    mesh.fogColor = u(mesh.id, "uFogColor");
-    mesh.fogRange = u(mesh.id, "uFogRange");
-    quad.screenSize = u(quad.id, "uScreenSize");
-    quad.texture = u(quad.id, "uTexture");
+    meshProgram.viewProjection = u(meshProgram.id, "uViewProjection");
+    meshProgram.shading = u(meshProgram.id, "uShading");
+    meshProgram.cameraPosition = u(meshProgram.id, "uCameraPosition");
+    meshProgram.lightDirection = u(meshProgram.id, "uLightDirection");
+    meshProgram.lightColor = u(meshProgram.id, "uLightColor");
+    meshProgram.ambientSky = u(meshProgram.id, "uAmbientSky");
+    meshProgram.ambientGround = u(meshProgram.id, "uAmbientGround");
+    meshProgram.fogColor = u(meshProgram.id, "uFogColor");
+    meshProgram.fogRange = u(meshProgram.id, "uFogRange");
+    quadProgram.screenSize = u(quadProgram.id, "uScreenSize");
+    quadProgram.texture = u(quadProgram.id, "uTexture");
 
     gl.GenBuffers(1, &instanceBuffer);
 
@@ -172,8 +177,9 @@ bool Device::Init() {
     indices.reserve(MAX_QUADS_PER_DRAW * 6);
     for (std::size_t q = 0; q < MAX_QUADS_PER_DRAW; ++q) {
         const auto b = static_cast<std::uint16_t>(q * 4);
-        indices.insert(indices.end(), {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
-                                       static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
+        indices.insert(indices.end(),
+                       {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
+                        static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
     }
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
@@ -198,8 +204,8 @@ bool Device::Init() {
     return true;
 }
 
-MeshId Device::CreateMesh(const MeshData& data) {
-    if (data.vertices.empty() || data.indices.empty())
+MeshId Device::CreateMesh(const MeshData& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.empty())
         return NO_MESH;
     GlMesh m;
     gl.GenVertexArrays(1, &m.vao);
@@ -207,8 +213,8 @@ MeshId Device::CreateMesh(const MeshData& data) {
     gl.GenBuffers(1, &m.indexBuffer);
     gl.BindVertexArray(m.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
-                  data.vertices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                  mesh.vertices.data(), GL_STATIC_DRAW);
     gl.EnableVertexAttribArray(0);
     gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
     gl.EnableVertexAttribArray(1);
@@ -220,10 +226,11 @@ MeshId Device::CreateMesh(const MeshData& data) {
         gl.VertexAttribDivisor(a, 1);
     }
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                  data.indices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                  GL_STATIC_DRAW);
     gl.BindVertexArray(0);
-    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    m.indexCount = static_cast<GLsizei>(mesh.indices.size());
     meshes.push_back(m);
     return static_cast<MeshId>(meshes.size());
 }
@@ -257,7 +264,8 @@ void Device::UpdateTexture(TextureId texture, const PixelRect& r, const std::uin
         return;
     gl.BindTexture(GL_TEXTURE_2D, textures[texture]);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, textureFormats[texture], GL_UNSIGNED_BYTE, pixels);
+    gl.TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, textureFormats[texture], GL_UNSIGNED_BYTE,
+                     pixels);
 }
 
 void Device::DestroyTexture(TextureId texture) {
@@ -291,34 +299,36 @@ void Device::BeginView(const PixelRect& v, const ViewClear& clear, const glm::ma
         gl.Disable(GL_SCISSOR_TEST);
     }
     gl.Enable(GL_DEPTH_TEST);
-    gl.UseProgram(mesh.id);
-    gl.UniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    gl.Uniform3f(mesh.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
+    gl.UseProgram(meshProgram.id);
+    gl.UniformMatrix4fv(meshProgram.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl.Uniform3f(meshProgram.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
     const glm::vec3 dir = glm::normalize(l.lightDirection);
-    gl.Uniform3f(mesh.lightDirection, dir.x, dir.y, dir.z);
-    gl.Uniform3f(mesh.lightColor, l.lightColor.r, l.lightColor.g, l.lightColor.b);
-    gl.Uniform3f(mesh.ambientSky, l.ambientSky.r, l.ambientSky.g, l.ambientSky.b);
-    gl.Uniform3f(mesh.ambientGround, l.ambientGround.r, l.ambientGround.g, l.ambientGround.b);
-    gl.Uniform3f(mesh.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    gl.Uniform2f(mesh.fogRange, l.fogStart, l.fogEnd);
+    gl.Uniform3f(meshProgram.lightDirection, dir.x, dir.y, dir.z);
+    gl.Uniform3f(meshProgram.lightColor, l.lightColor.r, l.lightColor.g, l.lightColor.b);
+    gl.Uniform3f(meshProgram.ambientSky, l.ambientSky.r, l.ambientSky.g, l.ambientSky.b);
+    gl.Uniform3f(meshProgram.ambientGround, l.ambientGround.r, l.ambientGround.g, l.ambientGround.b);
+    gl.Uniform3f(meshProgram.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+    gl.Uniform2f(meshProgram.fogRange, l.fogStart, l.fogEnd);
 }
 
-void Device::Upload(GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr bytes) {
+void Device::Upload(GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr bytes) const {
     gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
     if (bytes > capacity) {
         capacity = std::max(bytes, capacity * 2);
         gl.BufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_STREAM_DRAW);
     } else {
-        gl.BufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_STREAM_DRAW); // orphan: no wait on the last frame
+        gl.BufferData(GL_ARRAY_BUFFER, capacity, nullptr,
+                      GL_STREAM_DRAW); // orphan: no wait on the last frame
     }
     gl.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
 }
 
 void Device::UploadInstances(std::span<const InstanceData> instances) {
-    Upload(instanceBuffer, instanceCapacity, instances.data(), static_cast<GLsizeiptr>(instances.size_bytes()));
+    Upload(instanceBuffer, instanceCapacity, instances.data(),
+           static_cast<GLsizeiptr>(instances.size_bytes()));
 }
 
-void Device::SetBlend(Blend blend) {
+void Device::SetBlend(Blend blend) const {
     if (blend == Blend::Opaque) {
         gl.Disable(GL_BLEND);
         gl.DepthMask(GL_TRUE);
@@ -334,12 +344,13 @@ void Device::SetBlend(Blend blend) {
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Device::DrawInstances(MeshId id, Shading shading, Blend blend, std::uint32_t first, std::uint32_t count) {
-    if (id == NO_MESH || id > meshes.size() || count == 0)
+void Device::DrawInstances(MeshId mesh, Shading shading, Blend blend, std::uint32_t first,
+                           std::uint32_t count) {
+    if (mesh == NO_MESH || mesh > meshes.size() || count == 0)
         return;
-    const GlMesh& m = meshes[id - 1];
+    const GlMesh& m = meshes[mesh - 1];
     SetBlend(blend);
-    gl.Uniform1i(mesh.shading, static_cast<int>(shading));
+    gl.Uniform1i(meshProgram.shading, static_cast<int>(shading));
     gl.BindVertexArray(m.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     // No base-instance draw on GLES 3.0, so the instance attributes start at the batch instead.
@@ -349,7 +360,8 @@ void Device::DrawInstances(MeshId id, Shading shading, Blend blend, std::uint32_
                                Offset(base + offsetof(InstanceData, model) + c * sizeof(glm::vec4)));
     gl.VertexAttribPointer(ATTR_INSTANCE_COLOR, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                            Offset(base + offsetof(InstanceData, color)));
-    gl.DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    gl.DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                             static_cast<GLsizei>(count));
     gl.BindVertexArray(0);
 }
 
@@ -365,16 +377,18 @@ void Device::DrawQuads2D(std::span<const Vertex2D> corners, TextureId texture, c
         gl.Enable(GL_SCISSOR_TEST);
         gl.Scissor(scissor->x, scissor->y, std::max(scissor->width, 0), std::max(scissor->height, 0));
     }
-    gl.UseProgram(quad.id);
-    gl.Uniform2f(quad.screenSize, static_cast<float>(frameWidth), static_cast<float>(frameHeight));
-    gl.Uniform1i(quad.texture, 0);
+    gl.UseProgram(quadProgram.id);
+    gl.Uniform2f(quadProgram.screenSize, static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    gl.Uniform1i(quadProgram.texture, 0);
     gl.ActiveTexture(GL_TEXTURE0);
-    const GLuint t = texture < textures.size() && textures[texture] ? textures[texture] : textures[WHITE_TEXTURE];
+    const GLuint t =
+        texture < textures.size() && textures[texture] ? textures[texture] : textures[WHITE_TEXTURE];
     gl.BindTexture(GL_TEXTURE_2D, t);
     gl.BindVertexArray(quadVao);
     for (std::size_t start = 0; start < corners.size(); start += MAX_QUADS_PER_DRAW * 4) {
         const std::size_t n = std::min(corners.size() - start, MAX_QUADS_PER_DRAW * 4);
-        Upload(quadVertexBuffer, quadCapacity, corners.data() + start, static_cast<GLsizeiptr>(n * sizeof(Vertex2D)));
+        Upload(quadVertexBuffer, quadCapacity, corners.data() + start,
+               static_cast<GLsizeiptr>(n * sizeof(Vertex2D)));
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(n / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     }
     gl.BindVertexArray(0);

@@ -123,7 +123,8 @@ void main() {
 )";
 
 std::string Source(const char* body, bool gles) {
-    std::string s = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    std::string s =
+        gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     return s + body;
 }
 
