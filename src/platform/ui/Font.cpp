@@ -21,9 +21,12 @@ constexpr int ASCII_FIRST = 32;
 constexpr int ASCII_COUNT = 95;
 constexpr int LATIN_FIRST = 160;
 constexpr int LATIN_COUNT = 96;
+constexpr int EXTRA_FIRST_SLOT = ASCII_COUNT + LATIN_COUNT;
 constexpr int QUESTION_SLOT = '?' - ASCII_FIRST;
 
 char32_t CodepointOf(int slot) {
+    if (slot >= EXTRA_FIRST_SLOT)
+        return EXTRA_CODEPOINTS[static_cast<std::size_t>(slot - EXTRA_FIRST_SLOT)];
     return static_cast<char32_t>(slot < ASCII_COUNT ? ASCII_FIRST + slot : LATIN_FIRST + slot - ASCII_COUNT);
 }
 
@@ -82,6 +85,9 @@ int FontFace::Slot(char32_t c) {
         return static_cast<int>(c) - ASCII_FIRST;
     if (c >= LATIN_FIRST && c < LATIN_FIRST + LATIN_COUNT)
         return ASCII_COUNT + static_cast<int>(c) - LATIN_FIRST;
+    for (std::size_t i = 0; i < EXTRA_CODEPOINTS.size(); ++i)
+        if (EXTRA_CODEPOINTS[i] == c)
+            return EXTRA_FIRST_SLOT + static_cast<int>(i);
     return QUESTION_SLOT;
 }
 
@@ -115,10 +121,13 @@ bool PackFaces(std::span<FontFace* const> faces, std::uint8_t* pixels, int width
         return false;
     bool fitted = true;
     std::array<stbtt_packedchar, GLYPH_COUNT> chars{};
+    std::array<int, EXTRA_CODEPOINTS.size()> extras{};
+    for (std::size_t i = 0; i < extras.size(); ++i)
+        extras[i] = static_cast<int>(EXTRA_CODEPOINTS[i]);
     for (FontFace* face : faces) {
         FontFace::Impl& f = *face->impl;
         for (std::size_t s = 0; s < BAKED_SIZES.size() && fitted; ++s) {
-            stbtt_pack_range ranges[2]{};
+            stbtt_pack_range ranges[3]{};
             ranges[0].font_size = STBTT_POINT_SIZE(BAKED_SIZES[s]);
             ranges[0].first_unicode_codepoint_in_range = ASCII_FIRST;
             ranges[0].num_chars = ASCII_COUNT;
@@ -127,7 +136,12 @@ bool PackFaces(std::span<FontFace* const> faces, std::uint8_t* pixels, int width
             ranges[1].first_unicode_codepoint_in_range = LATIN_FIRST;
             ranges[1].num_chars = LATIN_COUNT;
             ranges[1].chardata_for_range = chars.data() + ASCII_COUNT;
-            fitted = stbtt_PackFontRanges(&pack, f.data.data(), 0, ranges, 2) != 0;
+            ranges[2] = ranges[0];
+            ranges[2].first_unicode_codepoint_in_range = 0;
+            ranges[2].array_of_unicode_codepoints = extras.data();
+            ranges[2].num_chars = static_cast<int>(extras.size());
+            ranges[2].chardata_for_range = chars.data() + EXTRA_FIRST_SLOT;
+            fitted = stbtt_PackFontRanges(&pack, f.data.data(), 0, ranges, 3) != 0;
             for (int i = 0; i < GLYPH_COUNT; ++i) {
                 const stbtt_packedchar& c = chars[i];
                 f.baked[s][i] = {c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xoff2, c.yoff2};
