@@ -158,9 +158,11 @@ void RenderModule::DrawWorld() {
     const std::size_t worldItems = queue.Size();
     const render::SceneLighting lighting = CurrentLighting();
 
+    // Few cameras: an insertion sort keeps equal depths in order and, unlike stable_sort, allocates nothing.
     cameraOrder = cameras.Items();
-    std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (std::size_t i = 1; i < cameraOrder.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameraOrder[j]->Depth() < cameraOrder[j - 1]->Depth(); --j)
+            std::swap(cameraOrder[j], cameraOrder[j - 1]);
     if (cameraOrder.empty()) {
         // Nothing looks at the world: show the sky rather than whatever the surface held.
         render::RenderQueue nothing;
