@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "platform/core/MathUtil.h"
+#include "support/LogRecorder.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -164,6 +165,25 @@ TEST_F(BodyMotion, AHiddenBodyKeepsItsVelocityAndRejoinsWhereItsTransformIs) {
     Steps(1);
     EXPECT_NEAR(shell.GetTransform().Position().x, 2.0f * DT, 1e-5f);
     EXPECT_NEAR(shell.GetTransform().Position().z, 7.0f, 1e-6f);
+}
+
+TEST_F(BodyMotion, ASecondRigidBodyOnAnObjectIsReportedAndIgnored) {
+    LogRecorder log;
+    GameObject& go = Object("twice", {0.0f, 0.0f, 0.0f});
+    Rigidbody& first = Body(go);
+    Rigidbody& second = Body(go);
+    first.SetVelocity({1.0f, 0.0f, 0.0f});
+    second.AddForce({0.0f, 0.0f, 500.0f});
+    Steps(1);
+    EXPECT_EQ(log.Count(log::Level::Warning,
+                        "Physics: object twice has a rigid body already; the second one is ignored"),
+              1);
+    EXPECT_NEAR(go.GetTransform().Position().x, DT, 1e-6f);
+    EXPECT_EQ(go.GetTransform().Position().z, 0.0f);
+    engine.Destroy(second);
+    Steps(1);
+    EXPECT_NEAR(go.GetTransform().Position().x, 2.0f * DT, 1e-6f)
+        << "removing the ignored one leaves the first";
 }
 
 /// Pushes every body toward the origin at each fixed step, as chasing zombies do.

@@ -78,7 +78,7 @@ void ContactTracker::QueueCollision(b2Contact& contact, std::uint32_t a, std::ui
     const glm::vec2 ha = simulation.Heights(a);
     const glm::vec2 hb = simulation.Heights(b);
     const float height = 0.5f * (std::max(ha.x, hb.x) + std::min(ha.y, hb.y));
-    const float n = static_cast<float>(count);
+    const auto n = static_cast<float>(count);
     Queue(Kind::CollisionEnter, a, b, glm::vec3(sum.x / n, height, sum.y / n),
           glm::vec3(world.normal.x, 0.0f, world.normal.y));
 }

@@ -1,5 +1,6 @@
 #include "platform/physics/detail/Simulation.h"
 
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -109,7 +110,7 @@ void Simulation::FreeBody(BodySlot& slot) {
     freeBodies.push_back(index);
 }
 
-std::uint32_t Simulation::IndexOf(const BodySlot& slot) const {
+std::uint32_t Simulation::IndexOf(const BodySlot& slot) {
     return static_cast<std::uint32_t>(slot.body->GetUserData().pointer);
 }
 
@@ -125,6 +126,11 @@ BodySlot* Simulation::FindBody(GameObject& object) {
 void Simulation::AddBody(Rigidbody& rigidbody) {
     assert(!rigidbody.slot && "rigid body added twice");
     BodySlot* slot = FindBody(rigidbody.Owner());
+    if (slot && slot->rigidbody) {
+        log::Warning("Physics: object {0} has a rigid body already; the second one is ignored",
+                     rigidbody.Owner().Name());
+        return;
+    }
     if (!slot)
         slot = &NewBody(rigidbody.Owner(), TypeOf(&rigidbody));
     slot->rigidbody = &rigidbody;

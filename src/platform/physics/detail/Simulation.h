@@ -99,12 +99,12 @@ private:
     BodySlot& NewBody(GameObject& object, b2BodyType type);
     void FreeBody(BodySlot& slot);
     BodySlot* FindBody(GameObject& object);
-    std::uint32_t IndexOf(const BodySlot& slot) const;
-    void CreateFixture(BodySlot& body, std::uint32_t collider);
+    static std::uint32_t IndexOf(const BodySlot& slot);
+    void CreateFixture(BodySlot& body, std::uint32_t index);
     void UpdateShapes(BodySlot& body);
     /// The body's height range changed: Box2D must pair its fixtures again.
     void Refilter(BodySlot& body);
-    void ApplyMass(BodySlot& body);
+    void ApplyMass(BodySlot& slot);
 
     void SyncFromTransforms(float dt);
     void FollowTransform(BodySlot& slot, float dt);
