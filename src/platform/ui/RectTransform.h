@@ -13,7 +13,8 @@ namespace wb {
 ///
 /// The element's Transform is kept in step: layout writes the pivot's place into its local position,
 /// and a local position moved by code (Transform API, tweens of the transform) is taken back as a
-/// new anchored position. The Transform's local rotation (about z) and scale turn and scale the
+/// new anchored position; scene data therefore sets `anchoredPosition`, not the object's position.
+/// The Transform's local rotation (about z) and scale turn and scale the
 /// element about its pivot.
 class RectTransform : public Component {
 public:

@@ -57,6 +57,8 @@ public:
     void PointerUp(glm::vec2 windowPixel, int pointerId = 0);
     /// Lets go of every pointer without clicks (the window lost focus); drags hear their end.
     void CancelPointers();
+    /// The screen point (origin bottom-left, y up) at the centre of a window pixel (origin top-left, y down).
+    [[nodiscard]] glm::vec2 WindowToScreen(glm::vec2 windowPixel) const;
 
     /// Whether a press at the window pixel would be taken by an interactable element (a button, a
     /// slider, any pointer handler not locked by a canvas group), so the joystick leaves it alone.
@@ -115,7 +117,6 @@ private:
                       UiClip clip, bool canvasRoot);
     void RefreshSprites();
 
-    [[nodiscard]] glm::vec2 ToScreen(glm::vec2 windowPixel) const;
     [[nodiscard]] GameObject* HitObject(glm::vec2 screen) const;
     [[nodiscard]] PointerState* Find(int pointerId);
     [[nodiscard]] PointerEvent EventOf(const PointerState& s, glm::vec2 delta) const;

@@ -53,8 +53,9 @@ bool Accepts(const GameObject* object) {
 
 } // namespace
 
-glm::vec2 UiModule::ToScreen(glm::vec2 windowPixel) const {
-    return {windowPixel.x, static_cast<float>(screenHeight) - windowPixel.y};
+glm::vec2 UiModule::WindowToScreen(glm::vec2 windowPixel) const {
+    // Centres, so the top row of pixels lies inside elements that reach the top edge.
+    return {windowPixel.x + 0.5f, static_cast<float>(screenHeight) - windowPixel.y - 0.5f};
 }
 
 GameObject* UiModule::HitObject(glm::vec2 screen) const {
@@ -67,7 +68,7 @@ GameObject* UiModule::HitObject(glm::vec2 screen) const {
 
 GameObject* UiModule::Raycast(glm::vec2 windowPixel) {
     Layout();
-    return HitObject(ToScreen(windowPixel));
+    return HitObject(WindowToScreen(windowPixel));
 }
 
 bool UiModule::HitsInteractable(glm::vec2 windowPixel) {
@@ -100,7 +101,7 @@ void UiModule::PointerDown(glm::vec2 windowPixel, int pointerId) {
             s = &p;
     if (!s)
         return; // more fingers than anyone can use
-    const glm::vec2 at = ToScreen(windowPixel);
+    const glm::vec2 at = WindowToScreen(windowPixel);
     *s = PointerState{};
     s->id = pointerId;
     s->down = true;
@@ -126,7 +127,7 @@ void UiModule::PointerMove(glm::vec2 windowPixel, int pointerId) {
     PointerState* s = Find(pointerId);
     if (!s)
         return;
-    const glm::vec2 at = ToScreen(windowPixel);
+    const glm::vec2 at = WindowToScreen(windowPixel);
     const glm::vec2 delta = at - s->position;
     s->position = at;
     if (!s->drag.Get())
@@ -154,7 +155,7 @@ void UiModule::PointerMove(glm::vec2 windowPixel, int pointerId) {
 
 void UiModule::PointerUp(glm::vec2 windowPixel, int pointerId) {
     if (PointerState* s = Find(pointerId))
-        Release(*s, ToScreen(windowPixel), true);
+        Release(*s, WindowToScreen(windowPixel), true);
 }
 
 void UiModule::CancelPointers() {

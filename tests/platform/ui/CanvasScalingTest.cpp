@@ -61,6 +61,8 @@ TEST_F(CanvasLayoutTest, AnElementPinnedToTheTopRightFollowsTheCanvasAtTwoWindow
     Ui().Layout();
     test::ExpectRect(badge, {842.5f - 56.25f, 720 - 56.25f}, {842.5f, 720});
     EXPECT_EQ(Ui().Raycast(Window({842.0f, 719.0f})), &badge.Owner());
+    // The window's top row of pixels is still on the badge.
+    EXPECT_EQ(Ui().Raycast({841.0f, 0.0f}), &badge.Owner());
     // The bars beside the column are not interface, even though the backdrop stretches to the canvas's edges.
     EXPECT_EQ(Ui().Raycast(Window({436.0f, 360.0f})), nullptr);
     EXPECT_EQ(Ui().Raycast(Window({844.0f, 360.0f})), nullptr);

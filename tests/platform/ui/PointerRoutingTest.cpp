@@ -138,11 +138,18 @@ TEST_F(PointerRoutingTest, APressFindsItsHandlerUpTheHierarchy) {
     EXPECT_EQ(log, (Log{"Button:down", "Button:up", "Button:click"}));
 }
 
-TEST_F(PointerRoutingTest, AReleaseOffThePressedElementIsNoClick) {
+TEST_F(PointerRoutingTest, AReleaseOffThePressedElementOrACancelledPressIsNoClick) {
     TwoTargets();
     Ui().PointerDown(Window(overlap));
     Ui().PointerUp(Window({120.0f, 100.0f}));
     EXPECT_EQ(log, (Log{"Top:down", "Top:up"}));
+    // Nor is a press cut short by the window losing focus; a drag under way hears its end.
+    log.clear();
+    Ui().PointerDown(Window(overlap));
+    Ui().PointerMove(Window(overlap + glm::vec2(20.0f, 0.0f)));
+    Ui().CancelPointers();
+    Ui().PointerUp(Window(overlap));
+    EXPECT_EQ(log, (Log{"Top:down", "Top:begin", "Top:drag 20", "Top:up", "Top:end"}));
 }
 
 TEST_F(PointerRoutingTest, DragsGoToThePressedElementWhereverThePointerMoves) {

@@ -54,8 +54,10 @@ protected:
         return Element(name, parent, spec).AddComponent<Image>();
     }
 
-    /// A window pixel (origin top-left, y down) of a screen point (origin bottom-left, y up).
-    glm::vec2 Window(glm::vec2 screen) { return {screen.x, static_cast<float>(Ui().ScreenHeight()) - screen.y}; }
+    /// The window pixel (origin top-left, y down) whose centre is the screen point (origin bottom-left, y up).
+    glm::vec2 Window(glm::vec2 screen) {
+        return {screen.x - 0.5f, static_cast<float>(Ui().ScreenHeight()) - screen.y - 0.5f};
+    }
     void Click(glm::vec2 screen) {
         Ui().PointerDown(Window(screen));
         Ui().PointerUp(Window(screen));
