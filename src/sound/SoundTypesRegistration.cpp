@@ -53,7 +53,6 @@ void RegisterPlayers(wb::TypeRegistry& registry) {
 
 void RegisterSoundTypes() {
     auto& registry = wb::TypeRegistry::Global();
-    wb::RegisterAudioTypes(registry);
     RegisterSoundIds(registry);
     RegisterPlayers(registry);
     registry.Component<SoundBase>("SoundBase").Field("sounds", &SoundBase::sounds);

@@ -1,5 +1,5 @@
 #pragma once
 
 /// Registers the sound bank, the players, the settings and the enumeration "SoundId" for scene files.
-/// Calls the audio registration it builds on.
+/// Scene files also need the platform's audio types (wb::RegisterAudioTypes).
 void RegisterSoundTypes();

@@ -1,7 +1,6 @@
 #include "ui/UiGameTypesRegistration.h"
 
 #include "platform/serialize/TypeRegistry.h"
-#include "platform/ui/UiRegistration.h"
 #include "ui/AnimatedPopup.h"
 #include "ui/BossFightPopup.h"
 #include "ui/TopPanelController.h"
@@ -43,7 +42,6 @@ void RegisterPopups(wb::TypeRegistry& registry) {
 } // namespace
 
 void RegisterUiGameTypes() {
-    wb::RegisterUiTypes();
     auto& registry = wb::TypeRegistry::Global();
     RegisterPopups(registry);
     registry.Component<UISystem>("UISystem")

@@ -1,5 +1,5 @@
 #pragma once
 
 /// Registers the popup service, the popups, the HUD panel and the enumeration "UISystemLayer" for
-/// scene and template files. Calls the interface toolkit's registration it builds on.
+/// scene and template files. Templates also need the interface toolkit's types (wb::RegisterUiTypes).
 void RegisterUiGameTypes();

@@ -20,6 +20,7 @@ protected:
     static constexpr const char* LONG_CLIP = "sounds/long.wav";   // 3 s
 
     SoundFixture() {
+        wb::RegisterAudioTypes();
         RegisterSoundTypes();
         std::filesystem::create_directories(dir.Path() / "sounds");
         wb::test::WriteWav(dir.Path() / SHORT_CLIP, {.seconds = 1.0f});

@@ -1,4 +1,5 @@
 #pragma once
+#include "FakeServices.h"
 #include "TestWav.h"
 #include "flow/ContextRoot.h"
 #include "platform/app/FrameServices.h"
@@ -6,6 +7,7 @@
 #include "platform/routine/Routines.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRegistration.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "ui/UISystem.h"
 #include "ui/UiGameTypesRegistration.h"
@@ -16,10 +18,14 @@
 #include <memory>
 #include <string>
 
-/// Binds the popup service of the "Startup" object; tests add further bindings.
+/// Binds the popup service and the test doubles of the "Startup" object (a test adds the doubles it needs).
 class TestContextRoot : public ContextRoot {
 public:
-    void SetupContainers() override { GetContainer().Bind<IUISystem, UISystem>("Startup"); }
+    void SetupContainers() override {
+        GetContainer().Bind<IUISystem, UISystem>("Startup");
+        GetContainer().Bind<IPlayerData, FakePlayerData>("Startup");
+        GetContainer().Bind<IGameData, FakeGameData>("Startup");
+    }
 };
 
 /// A canvas with five layers, a "Startup" object with the composition root and the popup service,
@@ -29,6 +35,7 @@ protected:
     static constexpr float FRAME = 0.01f;
 
     UiFixture() {
+        wb::RegisterUiTypes();
         RegisterUiGameTypes();
         UISystem::ResetForTests();
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(dir.Path()));
