@@ -1,6 +1,11 @@
 #include "app/Game.h"
 
+#include "battle/BattleTypesRegistration.h"
 #include "data/DataTypesRegistration.h"
+#include "flow/root/CompositionTypesRegistration.h"
+#include "platform/ui/UiRegistration.h"
+#include "sound/SoundTypesRegistration.h"
+#include "ui/UiGameTypesRegistration.h"
 #include "platform/app/FrameServices.h"
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/anim/AnimTypes.h"
@@ -40,8 +45,13 @@ void RegisterAllTypes() {
     RegisterAnimTypes();
     RegisterAudioTypes();
     RegisterInputTypes();
+    RegisterUiTypes();
     RegisterDataTypes();
     RegisterAnalyticsTypes();
+    RegisterSoundTypes();
+    RegisterUiGameTypes();
+    RegisterBattleTypes();
+    RegisterCompositionTypes();
 }
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
