@@ -117,4 +117,87 @@ GameObject& BuildFigure(Engine& engine, Silhouette silhouette, const Color& colo
     return root;
 }
 
+void ApplyPreset(ParticleEffect& e, EffectPreset preset) {
+    e.looping = false;
+    e.rate = 0.0f;
+    e.gravity = 0.0f;
+    e.drag = 0.0f;
+    e.shapeRadius = 0.0f;
+    e.spread = 180.0f;
+    e.additive = true;
+    switch (preset) {
+    case EffectPreset::MuzzleFlash:
+        e.duration = 0.05f;
+        e.burstCount = 10;
+        e.lifetime = {0.05f, 0.1f};
+        e.speed = {2.0f, 5.0f};
+        e.spread = 18.0f;
+        e.size = {0.35f, 0.1f};
+        e.colorStart = {1.0f, 0.95f, 0.6f, 1.0f};
+        e.colorEnd = {1.0f, 0.5f, 0.1f, 0.0f};
+        break;
+    case EffectPreset::HitSparks:
+        e.duration = 0.1f;
+        e.burstCount = 14;
+        e.lifetime = {0.15f, 0.3f};
+        e.speed = {3.0f, 7.0f};
+        e.drag = 3.0f;
+        e.size = {0.16f, 0.04f};
+        e.colorStart = {1.0f, 0.9f, 0.5f, 1.0f};
+        e.colorEnd = {1.0f, 0.4f, 0.1f, 0.0f};
+        break;
+    case EffectPreset::Blood:
+        e.duration = 0.1f;
+        e.burstCount = 12;
+        e.lifetime = {0.3f, 0.5f};
+        e.speed = {1.5f, 4.0f};
+        e.gravity = -12.0f;
+        e.size = {0.2f, 0.12f};
+        e.additive = false;
+        e.colorStart = {0.6f, 0.04f, 0.04f, 1.0f};
+        e.colorEnd = {0.35f, 0.02f, 0.02f, 0.0f};
+        break;
+    case EffectPreset::Explosion:
+        // Blended rather than added: over a light ground added fire burns out to white.
+        e.duration = 0.3f;
+        e.burstCount = 36;
+        e.rate = 40.0f;
+        e.lifetime = {0.4f, 0.8f};
+        e.speed = {1.5f, 4.5f};
+        e.drag = 2.5f;
+        e.gravity = 1.5f;
+        e.shapeRadius = 0.4f;
+        e.size = {0.8f, 1.5f};
+        e.additive = false;
+        e.colorStart = {1.0f, 0.92f, 0.5f, 1.0f};
+        e.colorEnd = {0.95f, 0.3f, 0.08f, 0.0f};
+        break;
+    case EffectPreset::SmokeTrail:
+        e.looping = true;
+        e.duration = 1.0f;
+        e.burstCount = 0;
+        e.rate = 40.0f;
+        e.lifetime = {0.6f, 1.0f};
+        e.speed = {0.1f, 0.4f};
+        e.gravity = 0.8f;
+        e.size = {0.25f, 0.7f};
+        e.additive = false;
+        e.colorStart = {0.32f, 0.32f, 0.35f, 0.75f};
+        e.colorEnd = {0.6f, 0.6f, 0.62f, 0.0f};
+        break;
+    case EffectPreset::LandingDust:
+        e.duration = 0.1f;
+        e.burstCount = 24;
+        e.lifetime = {0.5f, 0.9f};
+        e.speed = {1.5f, 3.0f};
+        e.drag = 2.0f;
+        e.spread = 90.0f; // a half-sphere about forward: turn the effect so forward points up
+        e.size = {0.5f, 1.1f};
+        e.additive = false;
+        e.colorStart = {0.72f, 0.66f, 0.55f, 0.55f};
+        e.colorEnd = {0.8f, 0.76f, 0.68f, 0.0f};
+        break;
+    }
+}
+
 } // namespace wb::look

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/Engine.h"
 #include "platform/serialize/TypeRegistry.h"
 
@@ -54,5 +55,18 @@ struct FigurePart {
 /// child per part, the body's mesh casting the blob shadow. Returns the figure's root.
 GameObject& BuildFigure(Engine& engine, Silhouette silhouette, const Color& color,
                         Transform* parent = nullptr);
+
+/// Particle looks of the battle, as starting values for effects.
+enum class EffectPreset {
+    MuzzleFlash, ///< a short hot burst along the gun's forward
+    HitSparks,   ///< quick bright sparks in every direction
+    Blood,       ///< dark red drops that fall
+    Explosion,   ///< fire and a rising glow; scale the transform for a bigger blast
+    SmokeTrail,  ///< a looping grey stream that rises and fades (stop it at impact)
+    LandingDust, ///< a low ring of dust
+};
+
+/// Sets the effect's emission, lifetime, size, colour and motion to the preset's.
+void ApplyPreset(ParticleEffect& effect, EffectPreset preset);
 
 } // namespace wb::look

@@ -68,6 +68,25 @@ TEST(Look, AFigureHasNamedPivotsWithMeshesAndOneShadowUnderTheBody) {
               ENEMY_KINDS[0]);
 }
 
+TEST(Look, EveryEffectPresetEmitsAndAllButTheTrailEndByThemselves) {
+    Engine engine{1};
+    for (EffectPreset preset :
+         {EffectPreset::MuzzleFlash, EffectPreset::HitSparks, EffectPreset::Blood, EffectPreset::Explosion,
+          EffectPreset::SmokeTrail, EffectPreset::LandingDust}) {
+        GameObject& o = engine.CreateObject("Fx", nullptr, false);
+        auto& e = o.AddComponent<ParticleEffect>();
+        ApplyPreset(e, preset);
+        o.SetActive(true);
+        for (int i = 0; i < 3; ++i)
+            engine.Frame(1.0f / 60.0f);
+        EXPECT_GT(e.AliveCount(), 0) << static_cast<int>(preset);
+        for (int i = 0; i < 180; ++i)
+            engine.Frame(1.0f / 60.0f);
+        EXPECT_EQ(e.IsPlaying(), preset == EffectPreset::SmokeTrail) << static_cast<int>(preset);
+        engine.Destroy(o);
+    }
+}
+
 // The lineup as the player sees it: each figure's body shows nearer its own colour than any other's.
 TEST(Look, EachFigureReadsInItsOwnColourOnScreen) {
     Engine engine{1};
