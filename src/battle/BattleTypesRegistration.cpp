@@ -20,6 +20,7 @@ template <class E> void RegisterDataEnum(TypeRegistry& r, const std::string& nam
     if (r.EnumOf(typeid(E)))
         return;
     std::vector<std::pair<std::string, E>> values;
+    values.reserve(static_cast<std::size_t>(E::Count));
     for (int i = 0; i < static_cast<int>(E::Count); ++i)
         values.emplace_back(EnumName(static_cast<E>(i)), static_cast<E>(i));
     r.Enum<E>(name, std::move(values));
@@ -36,9 +37,11 @@ void RegisterEnums(TypeRegistry& r) {
     r.Enum<RocketFlyPhase>("RocketFlyPhase", {{"StartUp", RocketFlyPhase::StartUp},
                                               {"FlyToTarget", RocketFlyPhase::FlyToTarget},
                                               {"Boom", RocketFlyPhase::Boom}});
-    r.Enum<BombState>("BombState",
-                      {{"Idle", BombState::Idle}, {"Explosion", BombState::Explosion}, {"Destroy", BombState::Destroy}});
-    r.Enum<BuildingType>("BuildingType", {{"Swordsmans", BuildingType::Swordsmans}, {"Archers", BuildingType::Archers}});
+    r.Enum<BombState>(
+        "BombState",
+        {{"Idle", BombState::Idle}, {"Explosion", BombState::Explosion}, {"Destroy", BombState::Destroy}});
+    r.Enum<BuildingType>("BuildingType",
+                         {{"Swordsmans", BuildingType::Swordsmans}, {"Archers", BuildingType::Archers}});
 }
 
 void RegisterComponentRecords(TypeRegistry& r) {
@@ -100,7 +103,9 @@ void RegisterTagRecords(TypeRegistry& r) {
         .Field("FlyAngle", &BoomerangTag::FlyAngle)
         .Field("Effects", &BoomerangTag::Effects);
     r.Struct<BuildingTag>("BuildingTag").Field("BuildingType", &BuildingTag::BuildingType);
-    r.Struct<BulletTag>("BulletTag").Field("Direction", &BulletTag::Direction).Field("LifeTime", &BulletTag::LifeTime);
+    r.Struct<BulletTag>("BulletTag")
+        .Field("Direction", &BulletTag::Direction)
+        .Field("LifeTime", &BulletTag::LifeTime);
     r.Struct<DamagableTag>("DamagableTag")
         .Field("Life", &DamagableTag::Life)
         .Field("DieParticles", &DamagableTag::DieParticles)
@@ -108,7 +113,9 @@ void RegisterTagRecords(TypeRegistry& r) {
     r.Struct<DoDamageTag>("DoDamageTag")
         .Field("Damage", &DoDamageTag::Damage)
         .Field("SelfDestroy", &DoDamageTag::SelfDestroy);
-    r.Struct<DyingEnemyTag>("DyingEnemyTag").Field("Ani", &DyingEnemyTag::Ani).Field("Timer", &DyingEnemyTag::Timer);
+    r.Struct<DyingEnemyTag>("DyingEnemyTag")
+        .Field("Ani", &DyingEnemyTag::Ani)
+        .Field("Timer", &DyingEnemyTag::Timer);
     r.Struct<EnemyArmyTag>("EnemyArmyTag").Field("EnemyType", &EnemyArmyTag::EnemyType);
     r.Struct<EnemyBossTag>("EnemyBossTag")
         .Field("State", &EnemyBossTag::State)
@@ -125,7 +132,9 @@ void RegisterTagRecords(TypeRegistry& r) {
         .Field("LastShootingTime", &EnemyShooterArmyTag::LastShootingTime)
         .Field("ShootingInverval", &EnemyShooterArmyTag::ShootingInverval);
     r.Struct<PlayerTag>("PlayerTag");
-    r.Struct<RocketTag>("RocketTag").Field("ExistTime", &RocketTag::ExistTime).Field("TargetPos", &RocketTag::TargetPos);
+    r.Struct<RocketTag>("RocketTag")
+        .Field("ExistTime", &RocketTag::ExistTime)
+        .Field("TargetPos", &RocketTag::TargetPos);
 }
 
 /// The provider's record, edited under "value".

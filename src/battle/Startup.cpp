@@ -15,13 +15,13 @@ namespace {
 
 /// Switched off while paused and back on after, whatever boss mode or death had set.
 constexpr std::array PAUSED_SYSTEMS = {
-    Startup::INPUT_EVENT_SYSTEM_NAME,      Startup::PLAYER_MOVE_SYSTEM_NAME,
-    Startup::ENEMY_MOVE_SYSTEM_NAME,       Startup::BULLET_MOVE_SYSTEM_NAME,
-    Startup::ENEMY_GENERATOR_SYSTEM_NAME,  Startup::ENEMY_SHOOTING_SYSTEM_NAME,
-    Startup::RESTORE_LIFE_SYSTEM_NAME,     Startup::PLAYER_SHOOTING_SYSTEM1_NAME,
-    Startup::PLAYER_SHOOTING_SYSTEM2_NAME, Startup::PLAYER_SHOOTING_SYSTEM3_NAME,
-    Startup::PLAYER_SHOOTING_SYSTEM4_NAME, Startup::PLAYER_SHOOTING_SYSTEM5_NAME,
-    Startup::PLAYER_SHOOTING_SYSTEM6_NAME, Startup::PLAYER_SHOOTING_SYSTEM7_NAME,
+    Startup::INPUT_EVENT_SYSTEM_NAME,         Startup::PLAYER_MOVE_SYSTEM_NAME,
+    Startup::ENEMY_MOVE_SYSTEM_NAME,          Startup::BULLET_MOVE_SYSTEM_NAME,
+    Startup::ENEMY_GENERATOR_SYSTEM_NAME,     Startup::ENEMY_SHOOTING_SYSTEM_NAME,
+    Startup::RESTORE_LIFE_SYSTEM_NAME,        Startup::PLAYER_SHOOTING_SYSTEM1_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM2_NAME,    Startup::PLAYER_SHOOTING_SYSTEM3_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM4_NAME,    Startup::PLAYER_SHOOTING_SYSTEM5_NAME,
+    Startup::PLAYER_SHOOTING_SYSTEM6_NAME,    Startup::PLAYER_SHOOTING_SYSTEM7_NAME,
     Startup::CHANGE_ENEMIES_WAVE_SYSTEM_NAME, Startup::DAMAGE_SYSTEM,
 };
 
@@ -60,7 +60,9 @@ void Startup::Setup() {
 
     for (ScheduledSystem& slot : FrameSchedule(GetEngine()))
         _systems->Add(std::move(slot.system), std::move(slot.name));
-    _systems->OneFrame<BulletColliderEvent>().OneFrame<CollideWithBonusEvent>().OneFrame<EquipNewWeaponEvent>();
+    _systems->OneFrame<BulletColliderEvent>()
+        .OneFrame<CollideWithBonusEvent>()
+        .OneFrame<EquipNewWeaponEvent>();
     RegisterFrameServices();
     _systems->Init();
 

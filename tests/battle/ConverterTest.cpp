@@ -21,8 +21,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, NearestAngle,
                                            NearestAngleCase{350, 10, 0.25f, 355}, // across 0 the other way
                                            NearestAngleCase{90, 180, 0.5f, 135},  // no wrap needed
                                            NearestAngleCase{180, 350, 0.5f, 265}, // exactly 180: no shortcut
-                                           NearestAngleCase{-90, 0, 0.5f, 315},   // a negative input wraps once
-                                           NearestAngleCase{10, 350, 0.75f, -5},  // the result is not wrapped
-                                           NearestAngleCase{0, 90, 2.0f, 180}));  // k is not clamped
+                                           NearestAngleCase{-90, 0, 0.5f, 315}, // a negative input wraps once
+                                           NearestAngleCase{10, 350, 0.75f, -5}, // the result is not wrapped
+                                           NearestAngleCase{0, 90, 2.0f, 180})); // k is not clamped
 
 } // namespace

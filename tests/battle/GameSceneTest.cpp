@@ -1,6 +1,8 @@
 #include "battle/BattleTypesRegistration.h"
 #include "battle/Components.h"
+#include "battle/Events.h"
 #include "battle/Startup.h"
+#include "battle/WorldExt.h"
 #include "data/DataTypesRegistration.h"
 #include "data/PlayerLogic.h"
 #include "flow/SceneContext.h"
@@ -85,7 +87,8 @@ TEST_F(GameScene, RootBindsEveryBuiltServiceToItsStartupComponent) {
     EXPECT_EQ(container.Resolve<ISceneContext>(), services.GetComponent<SceneContext>());
     auto* logic = services.GetComponent<PlayerLogic>();
     ASSERT_NE(logic, nullptr);
-    EXPECT_EQ(container.Resolve<IPlayerData>(), static_cast<IPlayerData*>(logic)) << "one component serves both";
+    EXPECT_EQ(container.Resolve<IPlayerData>(), static_cast<IPlayerData*>(logic))
+        << "one component serves both";
     EXPECT_EQ(container.Resolve<IPlayerLogic>(), static_cast<IPlayerLogic*>(logic));
 }
 
@@ -105,13 +108,15 @@ TEST_F(GameScene, HoldingTheStickRightWalksTheHeroAlongPlusX) {
 
     TheStartup().Setup();
     ASSERT_TRUE(HeroEntity().IsAlive());
-    EXPECT_FLOAT_EQ(Object("Startup").GetComponent<PlayerLogic>()->Life().Value(), 100.0f) << "the hero's data is set up";
+    EXPECT_FLOAT_EQ(Object("Startup").GetComponent<PlayerLogic>()->Life().Value(), 100.0f)
+        << "the hero's data is set up";
 
     Stick().Control().SetAxes(1.0f, 0.0f);
     float smallest = markerScale.x, largest = markerScale.x;
     for (int frame = 0; frame < 120; ++frame) {
         Frames(1);
-        EXPECT_NEAR(glm::length(rig.Position() - Hero().Position() - offset), 0.0f, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(glm::length(rig.Position() - Hero().Position() - offset), 0.0f, 1e-4f)
+            << "frame " << frame;
         smallest = std::min(smallest, marker.LocalScale().x);
         largest = std::max(largest, marker.LocalScale().x);
     }
@@ -145,7 +150,8 @@ TEST_F(GameScene, PauseHidesTheStickAndFreezesTheHeroUntilResumed) {
     const glm::vec3 stopped = Hero().Position();
     Frames(30);
     EXPECT_NEAR(glm::length(Hero().Position() - stopped), 0.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(HeroEntity().Get<InputEventComponent>().Direction.y, 1.0f) << "the input freezes at its last value";
+    EXPECT_FLOAT_EQ(HeroEntity().Get<InputEventComponent>().Direction.y, 1.0f)
+        << "the input freezes at its last value";
 
     TheStartup().SetPause(false);
     Stick().Control().SetAxes(0.0f, 1.0f);
@@ -165,6 +171,21 @@ TEST_F(GameScene, DestroyingTheStartupObjectEndsTheBattle) {
     stick.Control().SetAxes(1.0f, 0.0f);
     Frames(30);
     EXPECT_NEAR(Hero().Position().x, 0.0f, 1e-5f);
+}
+
+TEST_F(GameScene, EventsLastUntilTheEndOfTheNextFrameRun) {
+    TheStartup().Setup();
+    Frames(1);
+    wb::EcsWorld* world = engine.Module<wb::EcsConversion>().World();
+    ASSERT_NE(world, nullptr);
+    const int entities = world->GetEntitiesCount();
+    HeroEntity().Get<BulletColliderEvent>().DamagePower = 10.0f;
+    const wb::EcsEntity message = WorldExt::SendMessage(world, CollideWithBonusEvent{});
+    WorldExt::SendMessage(world, EquipNewWeaponEvent{});
+    Frames(1);
+    EXPECT_FALSE(HeroEntity().Has<BulletColliderEvent>());
+    EXPECT_FALSE(message.IsAlive()) << "a message entity ends with its event";
+    EXPECT_EQ(world->GetEntitiesCount(), entities);
 }
 
 } // namespace

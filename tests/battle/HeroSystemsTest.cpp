@@ -1,11 +1,13 @@
 #include "BattleFixture.h"
+#include "FakePlayerLogic.h"
 #include "battle/systems/CameraFollowSystem.h"
+#include "battle/systems/DebugInfoSystem.h"
 #include "battle/systems/InputEventSystem.h"
 #include "battle/systems/PlayerPlaceAnimationSystem.h"
 #include "battle/systems/PlayerRestoreLifeSystem.h"
-#include "FakePlayerLogic.h"
 #include "flow/SceneContext.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
 
 #include <cmath>
 #include <vector>
@@ -139,6 +141,23 @@ TEST_F(CameraFollowFixture, RigKeepsTheOffsetItHadAtTheFirstRun) {
     Run(1);
     EXPECT_EQ(rig.GetTransform().Position(), glm::vec3(-6.0f, 12.5f, 4.0f));
     EXPECT_NEAR(rig.GetTransform().EulerAngles().x, 55.0f, 1e-3f) << "the rig is moved, never turned";
+}
+
+class DebugInfoFixture : public BattleFixture {};
+
+TEST_F(DebugInfoFixture, ShowsTheFramesOfEachSecond) {
+    auto& label = engine.CreateObject("Fps").AddComponent<wb::Text>();
+    world.NewEntity().Get<DebugInfoComponent>().fpsValue = &label;
+    clock.time = 3.0f;
+    Start(std::make_unique<DebugInfoSystem>(clock));
+    Run(3, 0.25f);
+    EXPECT_EQ(label.text, "");
+    Run(1, 0.25f);
+    EXPECT_EQ(label.text, "4");
+    Run(7, 0.125f);
+    EXPECT_EQ(label.text, "4") << "shown once per second";
+    Run(1, 0.125f);
+    EXPECT_EQ(label.text, "8");
 }
 
 } // namespace

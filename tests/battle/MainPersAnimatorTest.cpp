@@ -70,8 +70,8 @@ TEST_F(FacingFixture, TopDirForIsTheGroundBearingInZeroTo360) {
     wb::GameObject& to = engine.CreateObject("To");
     from.GetTransform().SetPosition({1.0f, 0.0f, 1.0f});
     to.GetTransform().SetPosition({1.0f, 5.0f, -2.0f}); // straight toward -z; height does not count
-    EXPECT_NEAR(hero.Get<MainPersAnimatorComponent>().GetTopDirFor(from.GetTransform(), to.GetTransform()), 270.0f,
-                1e-3f);
+    EXPECT_NEAR(hero.Get<MainPersAnimatorComponent>().GetTopDirFor(from.GetTransform(), to.GetTransform()),
+                270.0f, 1e-3f);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "BattleFixture.h"
 #include "battle/systems/PlayerMoveSystem.h"
+#include "BattleFixture.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {

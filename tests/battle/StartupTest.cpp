@@ -24,8 +24,8 @@ namespace {
 
 std::string TypeName(const wb::IEcsSystem& system) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, &status), std::free);
     return status == 0 ? name.get() : typeid(system).name();
 }
 
@@ -58,11 +58,12 @@ TEST(StartupSchedule, PhysicsGroupRunsTheHeroMovement) {
 }
 
 const std::vector<std::string> ALL_NAMES = {
-    "InputEventSystem",      "PlayerMoveSystem",      "EnemyMoveSystem",       "EnemyMoveOutSystem",
-    "BulletMoveSystem",      "EnemyGeneratorSystem",  "EnemyShootingSystem",   "EnemyBoss01System",
-    "RestoreLifeSystem",     "ChangeEnemiesWaveSystem", "PlayerShootingSystem1", "PlayerShootingSystem2",
-    "PlayerShootingSystem3", "PlayerShootingSystem4", "PlayerShootingSystem5", "PlayerShootingSystem6",
-    "PlayerShootingSystem7", "DamageSystem",
+    "InputEventSystem",        "PlayerMoveSystem",      "EnemyMoveSystem",
+    "EnemyMoveOutSystem",      "BulletMoveSystem",      "EnemyGeneratorSystem",
+    "EnemyShootingSystem",     "EnemyBoss01System",     "RestoreLifeSystem",
+    "ChangeEnemiesWaveSystem", "PlayerShootingSystem1", "PlayerShootingSystem2",
+    "PlayerShootingSystem3",   "PlayerShootingSystem4", "PlayerShootingSystem5",
+    "PlayerShootingSystem6",   "PlayerShootingSystem7", "DamageSystem",
 };
 
 /// Keeps the flags the switches set, for every name, whether or not its system is built yet.
@@ -122,10 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"BossMode", [](Startup& s) { s.SetBossMode(true); },
                    AllBut({"EnemyMoveSystem", "EnemyGeneratorSystem", "ChangeEnemiesWaveSystem"})},
         // A pause ended during boss mode switches the waves and the chase back on.
-        SwitchCase{"PauseDuringBossMode", [](Startup& s) { s.SetBossMode(true), s.SetPause(true), s.SetPause(false); },
-                   AllBut({})},
-        SwitchCase{"HeroDead", [](Startup& s) { s.MainPersIsDie(); }, {"BulletMoveSystem", "ChangeEnemiesWaveSystem"}},
-        SwitchCase{"BossBeaten", [](Startup& s) { s.SetBossMode(true), s.MainPersIsDie(); },
+        SwitchCase{"PauseDuringBossMode",
+                   [](Startup& s) { s.SetBossMode(true), s.SetPause(true), s.SetPause(false); }, AllBut({})},
+        SwitchCase{"HeroDead",
+                   [](Startup& s) { s.MainPersIsDie(); },
+                   {"BulletMoveSystem", "ChangeEnemiesWaveSystem"}},
+        SwitchCase{"BossBeaten",
+                   [](Startup& s) { s.SetBossMode(true), s.MainPersIsDie(); },
                    {"BulletMoveSystem", "EnemyMoveOutSystem"}},
         SwitchCase{"NoZombieLeftToRetreat", [](Startup& s) { s.SetBossMode(true), s.StopMoveOutSytem(); },
                    AllBut({"EnemyMoveSystem", "EnemyGeneratorSystem", "ChangeEnemiesWaveSystem",

@@ -24,8 +24,8 @@ private:
                       float dt);
 
     const wb::GameClock& clock;
-    wb::EcsFilter<wb::Inc<InputEventComponent, MovableModelComponent, MainPersAnimatorComponent, RigidbodyComponent,
-                          MainPersWeaponComponent>>* filter = nullptr;
+    wb::EcsFilter<wb::Inc<InputEventComponent, MovableModelComponent, MainPersAnimatorComponent,
+                          RigidbodyComponent, MainPersWeaponComponent>>* filter = nullptr;
     /// Seconds left of the swing back to the movement direction.
     float topDirTimer = 0.0f;
     /// Facing (degrees) where the swing began.
