@@ -112,11 +112,11 @@ void Simulation::WriteBack(float dt) {
 
         const b2Vec2 position = slot.body->GetPosition();
         const float angle = slot.body->GetAngle();
-        const bool rose = y != slot.y;
-        if (position == slot.stepStart && angle == slot.stepStartAngle && !rose)
+        const bool heightChanged = y != slot.y;
+        if (position == slot.stepStart && angle == slot.stepStartAngle && !heightChanged)
             continue;
         slot.y = y;
-        if (rose)
+        if (heightChanged)
             Refilter(slot);
         Transform& transform = slot.object->GetTransform();
         // Only this transform changes here, so its own version tells the new sum.
