@@ -42,6 +42,21 @@ struct ServiceCalls : IUISystem, IStartup, IBattleFactory {
     void MainPersIsDie() override { calls.push_back("MainPersIsDie"); }
     void StopMoveOutSytem() override { calls.push_back("StopMoveOutSytem"); }
     void Setup() override { calls.push_back("Setup"); }
+    wb::GameObject* CreateBonus(BonusType, const glm::vec3&) override { return nullptr; }
+    wb::GameObject* CreateBomb(const glm::vec3&, const PlayerGunInfo&) override { return nullptr; }
+    wb::GameObject* CreateRocket(const PlayerGunInfo&, const glm::vec3&, const glm::vec3&) override { return nullptr; }
+    wb::GameObject* CreateBoomerang(const PlayerGunInfo&, wb::Transform*) override { return nullptr; }
+    wb::GameObject* CreateEnemy(wb::EcsWorld*, EnemyType, const glm::vec3&, bool) override { return nullptr; }
+    void Destroy(wb::GameObject*) override {}
+    wb::GameObject* CreateBulletFor(wb::EcsWorld*, const GunData&, const WeaponElements&, const glm::vec3&,
+                                    const std::string&) override {
+        return nullptr;
+    }
+    wb::GameObject* CreateBulletForBoss(wb::EcsWorld*, const EnemyData&, const glm::vec3&, const glm::vec3&,
+                                        const std::string&) override {
+        return nullptr;
+    }
+    wb::EcsEntity GetEntityForObject(const wb::GameObject*) override { return {}; }
 };
 
 GunData Gun(GunType type, float power, float powerKoeff, float radius = 0.0f, float radiusKoeff = 0.0f) {
