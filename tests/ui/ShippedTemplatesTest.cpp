@@ -14,7 +14,8 @@ TEST_P(ShippedTemplatesTest, ParsesWithEveryReferenceAndTypeResolved) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedTemplatesTest,
                          ::testing::Values("Resources/UIPopups/WaveTitlePopup", "Resources/UIPopups/BossFightPopup",
-                                           "Resources/UIPopups/TutorialControlPopup", "prefabs/ui/TopPanel"));
+                                           "Resources/UIPopups/TutorialControlPopup", "prefabs/ui/TopPanel",
+                                           "prefabs/ui/GameCanvas"));
 
 struct LayerCase {
     const char* id;
