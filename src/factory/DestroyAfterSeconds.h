@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+/// Removes its object once it has lived `seconds`: shells, pellets and flashes nobody else removes.
+class DestroyAfterSeconds final : public wb::Component {
+public:
+    float seconds = 1.0f;
+
+protected:
+    void Update() override;
+
+private:
+    float age = 0.0f;
+};
