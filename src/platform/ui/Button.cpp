@@ -15,6 +15,8 @@ void Button::Click() {
         clickListeners.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent& /*event*/) {
+    Click();
+}
 
 } // namespace wb

@@ -5,7 +5,9 @@
 
 namespace wb {
 
-void Canvas::OnEnabled() { GetEngine().Module<UiModule>().AddCanvas(*this); }
+void Canvas::OnEnabled() {
+    GetEngine().Module<UiModule>().AddCanvas(*this);
+}
 
 void Canvas::OnDisabled() {
     // FindModule: a canvas torn down with the engine must not build a module on the way out.

@@ -6,7 +6,8 @@
 namespace wb {
 
 CanvasScaling ComputeCanvasScaling(glm::vec2 reference, CanvasScaleMode mode, float match, glm::vec2 window) {
-    // A minimised window or an unset reference must not divide by zero further down (hit tests invert the map).
+    // A minimised window or an unset reference must not divide by zero further down (hit tests invert the
+    // map).
     reference = glm::max(reference, glm::vec2(1.0f));
     window = glm::max(window, glm::vec2(1.0f));
     CanvasScaling s;

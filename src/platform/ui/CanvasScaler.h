@@ -5,7 +5,7 @@
 namespace wb {
 
 enum class CanvasScaleMode {
-    Letterbox,          ///< the reference shape fitted inside the window, centred, bars on the sides left over
+    Letterbox, ///< the reference shape fitted inside the window, centred, bars on the sides left over
     MatchWidthOrHeight, ///< the whole window, scaled by a blend of the width and height ratios
 };
 

@@ -70,7 +70,7 @@ bool FontFace::Load(const std::string& path) {
         int lsb = 0;
         stbtt_GetGlyphHMetrics(&f.info, glyphs[slot], &f.advance[slot], &lsb);
     }
-    f.kerning.assign(ASCII_COUNT * ASCII_COUNT, 0);
+    f.kerning.assign(static_cast<std::size_t>(ASCII_COUNT) * ASCII_COUNT, 0);
     if (f.info.kern || f.info.gpos)
         for (int a = 0; a < ASCII_COUNT; ++a)
             for (int b = 0; b < ASCII_COUNT; ++b)
@@ -91,8 +91,12 @@ int FontFace::Slot(char32_t c) {
     return QUESTION_SLOT;
 }
 
-float FontFace::Ascent(float size) const { return static_cast<float>(impl->ascent) * impl->unitScale * size; }
-float FontFace::Descent(float size) const { return static_cast<float>(impl->descent) * impl->unitScale * size; }
+float FontFace::Ascent(float size) const {
+    return static_cast<float>(impl->ascent) * impl->unitScale * size;
+}
+float FontFace::Descent(float size) const {
+    return static_cast<float>(impl->descent) * impl->unitScale * size;
+}
 float FontFace::LineHeight(float size) const {
     return static_cast<float>(impl->ascent - impl->descent + impl->lineGap) * impl->unitScale * size;
 }
@@ -113,7 +117,9 @@ int FontFace::BakedSizeFor(float pixels) {
     return static_cast<int>(BAKED_SIZES.size()) - 1;
 }
 
-const BakedGlyph& FontFace::Glyph(int sizeIndex, int slot) const { return impl->baked[sizeIndex][slot]; }
+const BakedGlyph& FontFace::Glyph(int sizeIndex, int slot) const {
+    return impl->baked[sizeIndex][slot];
+}
 
 bool PackFaces(std::span<FontFace* const> faces, std::uint8_t* pixels, int width, int height) {
     stbtt_pack_context pack;

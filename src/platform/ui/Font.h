@@ -9,8 +9,9 @@ namespace wb::ui {
 
 /// Codepoints every face carries: printable ASCII (32-126), Latin-1 (160-255) and the common dashes,
 /// quotes, bullet, ellipsis and euro sign. Others show as '?'.
-inline constexpr std::array<char32_t, 10> EXTRA_CODEPOINTS{U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C',
-                                                          U'\u201D', U'\u2022', U'\u2026', U'\u20AC', U'\u2122'};
+inline constexpr std::array<char32_t, 10> EXTRA_CODEPOINTS{U'\u2013', U'\u2014', U'\u2018', U'\u2019',
+                                                           U'\u201C', U'\u201D', U'\u2022', U'\u2026',
+                                                           U'\u20AC', U'\u2122'};
 inline constexpr int GLYPH_COUNT = 95 + 96 + static_cast<int>(EXTRA_CODEPOINTS.size());
 /// Pixel sizes (em) baked into the atlas; text picks the nearest for its size on screen.
 inline constexpr std::array<float, 4> BAKED_SIZES{16.0f, 28.0f, 48.0f, 80.0f};

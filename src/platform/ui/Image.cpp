@@ -35,15 +35,16 @@ void Image::Emit(ui::QuadSink& sink) {
         return;
     const UiRect& r = sink.Rect().Rect();
     const float limit = r.min.x + r.size.x * fill;
-    const Sprite& s = sprite.empty() ? sink.Atlas().White() : sink.Sprites().FindOr(sprite, sink.Atlas().White());
+    const Sprite& s =
+        sprite.empty() ? sink.Atlas().White() : sink.Sprites().FindOr(sprite, sink.Atlas().White());
 
     // Texture space runs down from the image's top; local space runs up from the rectangle's bottom,
     // so the bottom border of the sprite (in pixels) is at the high end of v.
     const glm::vec2 perPixel(s.uv.z / s.size.x, s.uv.w / s.size.y);
-    const auto columns = Slices(r.min.x, r.size.x, s.border.x * borderScale, s.border.z * borderScale, s.uv.x, s.uv.z,
-                                s.border.x * perPixel.x, s.border.z * perPixel.x);
-    const auto rows = Slices(r.min.y, r.size.y, s.border.y * borderScale, s.border.w * borderScale, 0.0f, s.uv.w,
-                             s.border.y * perPixel.y, s.border.w * perPixel.y);
+    const auto columns = Slices(r.min.x, r.size.x, s.border.x * borderScale, s.border.z * borderScale, s.uv.x,
+                                s.uv.z, s.border.x * perPixel.x, s.border.z * perPixel.x);
+    const auto rows = Slices(r.min.y, r.size.y, s.border.y * borderScale, s.border.w * borderScale, 0.0f,
+                             s.uv.w, s.border.y * perPixel.y, s.border.w * perPixel.y);
     for (const Span& row : rows) {
         if (row.hi <= row.lo)
             continue;

@@ -8,7 +8,8 @@ namespace wb {
 /// A rectangle of colour, or a sprite tinted by the colour.
 class Image : public Graphic {
 public:
-    /// A built-in sprite ("RoundedRect", "Circle"), one added with UiModule::AddSprite, or empty for a plain rectangle.
+    /// A built-in sprite ("RoundedRect", "Circle"), one added with UiModule::AddSprite, or empty for a plain
+    /// rectangle.
     std::string sprite;
     /// Share of the width shown, from the left edge, in [0, 1] (bars).
     float fillAmount = 1.0f;

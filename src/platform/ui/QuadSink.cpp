@@ -36,7 +36,8 @@ void QuadSink::Quad(const UiRect& local, const glm::vec4& uv, UiTexture texture,
     const glm::vec2 lo = local.min;
     const glm::vec2 hi = local.Max();
     UiQuad& q = list.quads.emplace_back();
-    q.corners = {Apply(toScreen, lo), Apply(toScreen, {hi.x, lo.y}), Apply(toScreen, hi), Apply(toScreen, {lo.x, hi.y})};
+    q.corners = {Apply(toScreen, lo), Apply(toScreen, {hi.x, lo.y}), Apply(toScreen, hi),
+                 Apply(toScreen, {lo.x, hi.y})};
     if (snap && upright) {
         const glm::vec2 shift = glm::round(q.corners[0]) - q.corners[0];
         for (glm::vec2& c : q.corners)
@@ -48,6 +49,8 @@ void QuadSink::Quad(const UiRect& local, const glm::vec4& uv, UiTexture texture,
     q.clip = clip;
 }
 
-void QuadSink::Solid(const UiRect& local) { Quad(local, atlas.White().uv); }
+void QuadSink::Solid(const UiRect& local) {
+    Quad(local, atlas.White().uv);
+}
 
 } // namespace wb::ui

@@ -36,7 +36,8 @@ public:
 
     /// A quad over `local` (the element's own units) showing texture rectangle `uv`. With `snap` the
     /// quad is moved to whole pixels when the element is not turned (crisp glyphs).
-    void Quad(const UiRect& local, const glm::vec4& uv, UiTexture texture = UI_ATLAS_TEXTURE, bool snap = false);
+    void Quad(const UiRect& local, const glm::vec4& uv, UiTexture texture = UI_ATLAS_TEXTURE,
+              bool snap = false);
     /// A quad of `local` in the element's colour.
     void Solid(const UiRect& local);
 

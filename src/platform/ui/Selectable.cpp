@@ -14,11 +14,17 @@ bool GroupsAllowInteraction(const GameObject& object) {
     return true;
 }
 
-bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(Owner()); }
+bool Selectable::IsInteractable() const {
+    return interactable && GroupsAllowInteraction(Owner());
+}
 
-void Selectable::OnPointerDown(const PointerEvent&) { pressed = IsInteractable(); }
+void Selectable::OnPointerDown(const PointerEvent& /*event*/) {
+    pressed = IsInteractable();
+}
 
-void Selectable::OnPointerUp(const PointerEvent&) { pressed = false; }
+void Selectable::OnPointerUp(const PointerEvent& /*event*/) {
+    pressed = false;
+}
 
 Graphic* Selectable::TintTarget() const {
     if (Graphic* g = targetGraphic.Get())

@@ -27,7 +27,9 @@ bool Slider::Store(float v) {
     return changed;
 }
 
-void Slider::SetValueWithoutNotify(float v) { Store(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    Store(v);
+}
 
 void Slider::SetValue(float v) {
     if (!Store(v))
@@ -50,7 +52,9 @@ void Slider::UpdateVisuals() {
     }
 }
 
-void Slider::OnEnabled() { UpdateVisuals(); }
+void Slider::OnEnabled() {
+    UpdateVisuals();
+}
 
 void Slider::SetFromPointer(glm::vec2 screen) {
     // The handle (or fill) moves along its parent, so that parent is the track; else the slider itself.

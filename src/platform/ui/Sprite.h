@@ -17,7 +17,8 @@ struct Sprite {
     glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
     /// Size in pixels.
     glm::vec2 size{1.0f};
-    /// Nine-slice border in pixels (left, bottom, right, top): corners keep their size, edges and middle stretch.
+    /// Nine-slice border in pixels (left, bottom, right, top): corners keep their size, edges and middle
+    /// stretch.
     glm::vec4 border{0.0f};
 };
 

@@ -42,7 +42,8 @@ void Text::Emit(ui::QuadSink& sink) {
             const glm::vec2 lo = origin + g.pen + glm::vec2(b.xoff, -b.yoff2) * unitsPerPixel;
             const glm::vec2 hi = origin + g.pen + glm::vec2(b.xoff2, -b.yoff) * unitsPerPixel;
             const glm::vec4 uv(static_cast<float>(b.x0) / atlasSize.x, static_cast<float>(b.y0) / atlasSize.y,
-                               static_cast<float>(b.x1 - b.x0) / atlasSize.x, static_cast<float>(b.y1 - b.y0) / atlasSize.y);
+                               static_cast<float>(b.x1 - b.x0) / atlasSize.x,
+                               static_cast<float>(b.y1 - b.y0) / atlasSize.y);
             sink.Quad({lo, hi - lo}, uv, UI_ATLAS_TEXTURE, snap);
         }
     }

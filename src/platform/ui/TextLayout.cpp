@@ -11,7 +11,8 @@ struct Line {
     float width;
 };
 
-float Width(const FontFace& face, const std::vector<char32_t>& cps, std::size_t begin, std::size_t end, float size) {
+float Width(const FontFace& face, const std::vector<char32_t>& cps, std::size_t begin, std::size_t end,
+            float size) {
     float w = 0.0f;
     int previous = -1;
     for (std::size_t i = begin; i < end; ++i) {
@@ -22,9 +23,9 @@ float Width(const FontFace& face, const std::vector<char32_t>& cps, std::size_t 
     return w;
 }
 
-void BreakLines(const FontFace& face, const std::vector<char32_t>& cps, const TextStyle& style, float boxWidth,
-                std::vector<Line>& lines) {
-    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+void BreakLines(const FontFace& face, const std::vector<char32_t>& cps, const TextStyle& style,
+                float boxWidth, std::vector<Line>& lines) {
+    constexpr auto NONE = static_cast<std::size_t>(-1);
     std::size_t start = 0;
     std::size_t lastSpace = NONE;
     float width = 0.0f;
@@ -75,7 +76,11 @@ void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
     out.clear();
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        const int extra = b < 0x80           ? 0
+                          : (b >> 5) == 0x6  ? 1
+                          : (b >> 4) == 0xE  ? 2
+                          : (b >> 3) == 0x1E ? 3
+                                             : -1;
         char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
         bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
         for (int k = 1; ok && k <= extra; ++k) {

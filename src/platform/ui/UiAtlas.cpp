@@ -23,7 +23,9 @@ std::uint8_t Coverage(float distance) {
 
 } // namespace
 
-UiAtlas::UiAtlas() { Allocate(ATLAS_WIDTH, 256); }
+UiAtlas::UiAtlas() {
+    Allocate(ATLAS_WIDTH, 256);
+}
 UiAtlas::~UiAtlas() = default;
 
 const FontFace* UiAtlas::Face(bool wantBold) const {
@@ -62,7 +64,8 @@ bool UiAtlas::Build(const FontFiles& files) {
         if (PackFaces(faces, pixels.data(), width, height - SPRITE_ROWS))
             return true;
     }
-    log::Error("Font: the glyphs of {0} do not fit a {1} x {2} atlas", files.regular, ATLAS_WIDTH, MAX_ATLAS_HEIGHT);
+    log::Error("Font: the glyphs of {0} do not fit a {1} x {2} atlas", files.regular, ATLAS_WIDTH,
+               MAX_ATLAS_HEIGHT);
     regular.reset();
     bold.reset();
     Allocate(ATLAS_WIDTH, 256);
@@ -90,9 +93,11 @@ void UiAtlas::DrawSprites() {
 
     // White 4x4 patch; quads sample its middle so filtering never reaches its empty surroundings.
     for (int y = 0; y < 4; ++y)
-        std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>((top + y) * width + 1), 4, std::uint8_t{255});
+        std::fill_n(pixels.begin() + (static_cast<std::ptrdiff_t>(top + y) * width) + 1, 4,
+                    std::uint8_t{255});
     white = place(1, 4, {});
-    white.uv = {white.uv.x + 1.5f / atlasSize.x, white.uv.y + 1.5f / atlasSize.y, 1.0f / atlasSize.x, 1.0f / atlasSize.y};
+    white.uv = {white.uv.x + 1.5f / atlasSize.x, white.uv.y + 1.5f / atlasSize.y, 1.0f / atlasSize.x,
+                1.0f / atlasSize.y};
 
     sprites.clear();
     const int roundedX = 8;
@@ -101,7 +106,7 @@ void UiAtlas::DrawSprites() {
         const glm::vec2 q = glm::abs(p - glm::vec2(0.5f * ROUNDED_SIZE)) - glm::vec2(half - CORNER_RADIUS);
         return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - CORNER_RADIUS;
     });
-    const float border = static_cast<float>(CORNER_RADIUS + 1);
+    const auto border = static_cast<float>(CORNER_RADIUS + 1);
     sprites.emplace_back(ROUNDED_RECT, place(roundedX, ROUNDED_SIZE, glm::vec4(border)));
 
     const int circleX = roundedX + ROUNDED_SIZE + 4;

@@ -39,7 +39,9 @@ public:
 
     /// A quad of one colour samples this.
     [[nodiscard]] const Sprite& White() const { return white; }
-    [[nodiscard]] const std::vector<std::pair<std::string, Sprite>>& BuiltInSprites() const { return sprites; }
+    [[nodiscard]] const std::vector<std::pair<std::string, Sprite>>& BuiltInSprites() const {
+        return sprites;
+    }
 
     /// The face for regular or bold text; null when no font is loaded.
     [[nodiscard]] const FontFace* Face(bool bold) const;

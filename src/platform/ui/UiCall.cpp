@@ -39,7 +39,8 @@ bool UiCall::Invoke(std::string_view source, const OperationArg& given) const {
             break; // the operation destroyed its own object
     }
     if (!called)
-        log::Warning("{0}: no component of \"{1}\" has the operation \"{2}\"", source, object->Name(), operation);
+        log::Warning("{0}: no component of \"{1}\" has the operation \"{2}\"", source, object->Name(),
+                     operation);
     return called;
 }
 

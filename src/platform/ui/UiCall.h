@@ -23,7 +23,8 @@ struct UiCall {
     std::string stringValue;
 
     [[nodiscard]] OperationArg Argument(const OperationArg& given = {}) const;
-    /// False (with a warning naming `source`) when the target is gone or none of its components has the operation.
+    /// False (with a warning naming `source`) when the target is gone or none of its components has the
+    /// operation.
     bool Invoke(std::string_view source, const OperationArg& given = {}) const;
 };
 

@@ -13,7 +13,8 @@ struct UiRect {
 
     [[nodiscard]] glm::vec2 Max() const { return min + size; }
     [[nodiscard]] glm::vec2 Center() const { return min + 0.5f * size; }
-    /// Lower and left edges belong to the rectangle, upper and right ones do not, so neighbours never share a point.
+    /// Lower and left edges belong to the rectangle, upper and right ones do not, so neighbours never share a
+    /// point.
     [[nodiscard]] bool Contains(glm::vec2 p) const {
         return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
     }
@@ -28,8 +29,8 @@ struct UiClip {
     int height = 0;
 
     [[nodiscard]] bool Contains(glm::vec2 p) const {
-        return p.x >= static_cast<float>(x) && p.y >= static_cast<float>(y) && p.x < static_cast<float>(x + width) &&
-               p.y < static_cast<float>(y + height);
+        return p.x >= static_cast<float>(x) && p.y >= static_cast<float>(y) &&
+               p.x < static_cast<float>(x + width) && p.y < static_cast<float>(y + height);
     }
     friend bool operator==(const UiClip&, const UiClip&) = default;
 };
@@ -37,7 +38,9 @@ struct UiClip {
 namespace ui {
 
 /// 2D affine maps are 3x3 matrices acting on (x, y, 1).
-[[nodiscard]] inline glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1.0f)); }
+[[nodiscard]] inline glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
+    return glm::vec2(m * glm::vec3(p, 1.0f));
+}
 
 [[nodiscard]] inline glm::mat3 Translation(glm::vec2 t) {
     glm::mat3 m(1.0f);

@@ -22,7 +22,9 @@ bool InsideAnotherCanvas(const Canvas& canvas) {
 
 } // namespace
 
-UiModule::UiModule(Engine&) { RefreshSprites(); }
+UiModule::UiModule(Engine& /*engine*/) {
+    RefreshSprites();
+}
 
 UiModule::~UiModule() = default;
 
@@ -44,11 +46,14 @@ void UiModule::SetScreenSize(int width, int height) {
 
 void UiModule::AddSprite(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba,
                          glm::vec4 border) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        log::Error("Interface: sprite \"{0}\" needs {1} x {2} x 4 bytes, got {3}", name, width, height, rgba.size());
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        log::Error("Interface: sprite \"{0}\" needs {1} x {2} x 4 bytes, got {3}", name, width, height,
+                   rgba.size());
         return;
     }
-    auto it = std::find_if(images.begin(), images.end(), [&](const UiSpriteImage& i) { return i.name == name; });
+    auto it =
+        std::find_if(images.begin(), images.end(), [&](const UiSpriteImage& i) { return i.name == name; });
     if (it == images.end()) {
         it = images.emplace(images.end());
         it->name = name;
@@ -69,7 +74,9 @@ void UiModule::AddCanvas(Canvas& canvas) {
         canvases.push_back(&canvas);
 }
 
-void UiModule::RemoveCanvas(Canvas& canvas) { std::erase(canvases, &canvas); }
+void UiModule::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+}
 
 void UiModule::Layout() {
     elements.clear();
@@ -90,11 +97,25 @@ void UiModule::Layout() {
             g->tint = t.selectable->Tint(t.groupsAllow);
 }
 
+std::uint8_t UiModule::KindsOf(Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto it = kinds.find(type);
+    if (it != kinds.end())
+        return it->second;
+    std::uint8_t k = 0;
+    k |= dynamic_cast<RectTransform*>(&component) ? RECT : 0;
+    k |= dynamic_cast<CanvasGroup*>(&component) ? GROUP : 0;
+    k |= dynamic_cast<Graphic*>(&component) ? GRAPHIC : 0;
+    k |= dynamic_cast<Selectable*>(&component) ? SELECTABLE : 0;
+    return kinds.emplace(type, k).first->second;
+}
+
 void UiModule::LayoutCanvas(Canvas& canvas) {
     const glm::vec2 screen(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     const auto* scaler = canvas.Owner().GetComponent<CanvasScaler>();
-    canvas.scaling = scaler ? scaler->Compute(screen)
-                            : ComputeCanvasScaling(DEFAULT_REFERENCE_RESOLUTION, CanvasScaleMode::Letterbox, 0.0f, screen);
+    canvas.scaling =
+        scaler ? scaler->Compute(screen)
+               : ComputeCanvasScaling(DEFAULT_REFERENCE_RESOLUTION, CanvasScaleMode::Letterbox, 0.0f, screen);
     const CanvasScaling& s = canvas.scaling;
     const UiRect rect{-0.5f * s.size, s.size};
     const glm::mat3 toScreen = ui::Translation(s.viewport.Center()) * ui::Scaling(s.scale);
@@ -107,23 +128,24 @@ void UiModule::LayoutObject(GameObject& object, const UiRect& parentRect, const 
     Graphic* graphic = nullptr;
     for (const auto& c : object.Components()) {
         Component* component = c.get();
-        if (!component->IsAlive())
-            continue;
-        if (auto* r = dynamic_cast<RectTransform*>(component)) {
-            rt = rt ? rt : r;
+        const std::uint8_t k = component->IsAlive() ? KindsOf(*component) : 0;
+        // The kinds are known, so the casts below are plain downcasts.
+        if (k & RECT) {
+            rt = rt ? rt : static_cast<RectTransform*>(component);
             continue;
         }
-        if (!component->Enabled())
+        if (!k || !component->Enabled())
             continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+        if (k & GROUP) {
+            const auto* group = static_cast<CanvasGroup*>(component);
             state.alpha *= group->alpha;
             state.interactable = state.interactable && group->interactable;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        } else if (auto* g = dynamic_cast<Graphic*>(component)) {
-            graphic = graphic ? graphic : g;
-        } else if (auto* s = dynamic_cast<Selectable*>(component)) {
-            tints.push_back({s, true});
         }
+        if ((k & GRAPHIC) && !graphic)
+            graphic = static_cast<Graphic*>(component);
+        if (k & SELECTABLE)
+            tints.push_back({static_cast<Selectable*>(component), true});
     }
     // Tints pushed above were made before this object's group was known; settle them now.
     for (auto it = tints.rbegin(); it != tints.rend() && &it->selectable->Owner() == &object; ++it)

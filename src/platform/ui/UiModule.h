@@ -7,6 +7,8 @@
 
 #include <array>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace wb {
@@ -30,10 +32,19 @@ struct UiSpriteImage {
 /// The engine's interface: lays out the canvases for the screen size, lists their quads for the
 /// renderer, and routes pointer events to the elements under the pointer.
 ///
-/// The app feeds it: `SetScreenSize` when the drawable size changes, `PointerDown/Move/Up` for the
-/// mouse and each finger (window pixels, origin top-left, y down, as the window system reports
-/// them), and draws `BuildDrawList()` over the world each frame. Screen points given to components
-/// (PointerEvent, RectTransform) are pixels with the origin bottom-left, y up, like the cameras'.
+/// The app feeds it and draws it:
+///
+///     ui.LoadFont({assets + "/fonts/DejaVuSans.ttf", ""});
+///     ui.SetScreenSize(w, h);                          // at start and on every resize
+///     ui.PointerDown(pixel, id); PointerMove; PointerUp // mouse button 1 and each finger
+///     const UiDrawList& list = ui.BuildDrawList();     // each frame, over the world
+///     for (const UiQuad& q : list.quads)               // scissor to q.clip when it changes
+///         canvas2D.DrawQuad(q.corners, q.color, textureOf[q.texture], {q.uv.x, q.uv.y, q.uv.z, q.uv.w});
+///
+/// Pointer positions are window pixels (origin top-left, y down, as the window system reports
+/// them). Screen points given to components (PointerEvent, RectTransform) and the draw list are
+/// pixels with the origin bottom-left, y up, like the cameras'. Texture 0 is Atlas() (R8, rows top
+/// first, upload again when its Version() changes); texture k is SpriteImages()[k - 1] (RGBA).
 class UiModule final : public EngineModule {
 public:
     explicit UiModule(Engine& engine);
@@ -112,14 +123,19 @@ private:
         Handle<GameObject> drag;
     };
 
+    /// What the layout looks for in a component, as bits of Kind.
+    enum Kind : std::uint8_t { RECT = 1, GROUP = 2, GRAPHIC = 4, SELECTABLE = 8 };
+    /// The kinds of a component's type, learnt once per type (casting every component each layout costs).
+    std::uint8_t KindsOf(Component& component);
+
     void LayoutCanvas(Canvas& canvas);
-    void LayoutObject(GameObject& object, const UiRect& parentRect, const glm::mat3& parentToScreen, GroupState state,
-                      UiClip clip, bool canvasRoot);
+    void LayoutObject(GameObject& object, const UiRect& parentRect, const glm::mat3& parentToScreen,
+                      GroupState state, UiClip clip, bool canvasRoot);
     void RefreshSprites();
 
     [[nodiscard]] GameObject* HitObject(glm::vec2 screen) const;
     [[nodiscard]] PointerState* Find(int pointerId);
-    [[nodiscard]] PointerEvent EventOf(const PointerState& s, glm::vec2 delta) const;
+    [[nodiscard]] static PointerEvent EventOf(const PointerState& s, glm::vec2 delta);
     void Release(PointerState& s, glm::vec2 screen, bool allowClick);
 
     int screenWidth = 720;
@@ -132,6 +148,7 @@ private:
     std::vector<Canvas*> sortedCanvases;
     std::vector<Element> elements;
     std::vector<TintRequest> tints;
+    std::unordered_map<const std::type_info*, std::uint8_t> kinds;
     std::array<PointerState, 10> pointers{};
     UiDrawList drawList;
 };

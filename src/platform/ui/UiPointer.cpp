@@ -23,6 +23,7 @@ template <class I> GameObject* HandlerAbove(GameObject* from) {
 }
 
 /// Calls `call` on every live, enabled handler of kind I on the target, while the target lives.
+/// The handle is a copy: handlers may rewrite the pointer slot it came from.
 template <class I, class F> void Deliver(Handle<GameObject> target, F&& call) {
     GameObject* object = target.Get();
     if (!object || !object->ActiveInHierarchy())
@@ -88,7 +89,7 @@ UiModule::PointerState* UiModule::Find(int pointerId) {
     return nullptr;
 }
 
-PointerEvent UiModule::EventOf(const PointerState& s, glm::vec2 delta) const {
+PointerEvent UiModule::EventOf(const PointerState& s, glm::vec2 delta) {
     return {s.id, s.position, delta, s.pressPosition, s.dragging};
 }
 

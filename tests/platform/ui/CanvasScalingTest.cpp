@@ -37,10 +37,29 @@ INSTANTIATE_TEST_SUITE_P(
         ScalingCase{"Desktop", Letterbox, 0, {1280, 720}, 0.5625f, {{437.5f, 0}, {405, 720}}, {720, 1280}},
         // A taller phone: bars above and below.
         ScalingCase{"TallPhone", Letterbox, 0, {720, 1600}, 1.0f, {{0, 160}, {720, 1280}}, {720, 1280}},
-        ScalingCase{"MinimisedWindow", Letterbox, 0, {0, 0}, 1.0f / 1280.0f, {{0.21875f, 0}, {0.5625f, 1}}, {720, 1280}},
-        ScalingCase{"MatchWidth", MatchWidthOrHeight, 0, {1280, 720}, 1280.0f / 720.0f, {{0, 0}, {1280, 720}}, {720, 405}},
-        ScalingCase{"MatchHeight", MatchWidthOrHeight, 1, {1280, 720}, 0.5625f, {{0, 0}, {1280, 720}}, {2275.6f, 1280}},
-        ScalingCase{"MatchHalfway", MatchWidthOrHeight, 0.5f, {1280, 720}, 1.0f, {{0, 0}, {1280, 720}}, {1280, 720}}),
+        ScalingCase{"MinimisedWindow",
+                    Letterbox,
+                    0,
+                    {0, 0},
+                    1.0f / 1280.0f,
+                    {{0.21875f, 0}, {0.5625f, 1}},
+                    {720, 1280}},
+        ScalingCase{"MatchWidth",
+                    MatchWidthOrHeight,
+                    0,
+                    {1280, 720},
+                    1280.0f / 720.0f,
+                    {{0, 0}, {1280, 720}},
+                    {720, 405}},
+        ScalingCase{"MatchHeight",
+                    MatchWidthOrHeight,
+                    1,
+                    {1280, 720},
+                    0.5625f,
+                    {{0, 0}, {1280, 720}},
+                    {2275.6f, 1280}},
+        ScalingCase{
+            "MatchHalfway", MatchWidthOrHeight, 0.5f, {1280, 720}, 1.0f, {{0, 0}, {1280, 720}}, {1280, 720}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CanvasLayoutTest : public test::UiFixture {};
@@ -49,7 +68,9 @@ TEST_F(CanvasLayoutTest, AnElementPinnedToTheTopRightFollowsTheCanvasAtTwoWindow
     scaler->referenceResolution = {720.0f, 1280.0f};
     // A 100 x 100 badge in the canvas's top-right corner, and a full-screen backdrop under it.
     Picture("Backdrop", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    auto& badge = *Picture("Badge", nullptr, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}}).Owner().GetComponent<RectTransform>();
+    auto& badge = *Picture("Badge", nullptr, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}})
+                       .Owner()
+                       .GetComponent<RectTransform>();
 
     SetWindow(720, 1280);
     Ui().Layout();

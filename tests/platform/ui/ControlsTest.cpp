@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "support/LogRecorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
+#include "support/LogRecorder.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +35,8 @@ protected:
 
     /// A 100 x 100 card button at (x, 50) calling `operation` on the popup with the int `argument`.
     Button& Card(float x, const std::string& operation, int argument) {
-        GameObject& card = Element("Card" + std::to_string(argument), popup, {{0, 0}, {0, 0}, {0, 0}, {x, 50}, {100, 100}});
+        GameObject& card =
+            Element("Card" + std::to_string(argument), popup, {{0, 0}, {0, 0}, {0, 0}, {x, 50}, {100, 100}});
         card.AddComponent<Image>();
         auto& button = card.AddComponent<Button>();
         UiCall call;
@@ -56,7 +57,8 @@ TEST_F(ControlsTest, AButtonClickCallsTheOperationByNameWithItsArgument) {
     Card(150, "OnPressedSelectUpgrade", 1);
     Card(300, "OnPressedSelectUpgrade", 2);
     int heard = 0;
-    popup->GetTransform().Children()[1]->Owner().GetComponent<Button>()->ClickListeners().Add([&] { ++heard; });
+    popup->GetTransform().Children()[1]->Owner().GetComponent<Button>()->ClickListeners().Add(
+        [&] { ++heard; });
     Click({200.0f, 100.0f});
     Click({350.0f, 100.0f});
     EXPECT_EQ(probe->picks, (std::vector<int>{1, 2}));
@@ -79,9 +81,11 @@ TEST_F(ControlsTest, AMissingOperationIsReportedAndTheGameCarriesOn) {
     test::LogRecorder logs;
     Card(150, "OnPressedNothing", 1);
     Click({200.0f, 100.0f});
-    EXPECT_EQ(logs.Count(log::Level::Warning,
-                         "Button \"Card1\": no component of \"LevelUpPopup\" has the operation \"OnPressedNothing\""),
-              1);
+    EXPECT_EQ(
+        logs.Count(
+            log::Level::Warning,
+            "Button \"Card1\": no component of \"LevelUpPopup\" has the operation \"OnPressedNothing\""),
+        1);
 }
 
 TEST_F(ControlsTest, AClickThatClosesItsPopupEndsCleanly) {
@@ -130,10 +134,10 @@ TEST_F(SliderTest, DraggingAlongTheTrackSetsTheValue) {
     call.operation = "OnSliderChangeValue";
     slider.onValueChanged.push_back(call);
 
-    Ui().PointerDown(Window({80.0f, 100.0f}));   // 10 % along
-    Ui().PointerMove(Window({200.0f, 100.0f}));  // half way
-    Ui().PointerMove(Window({500.0f, 130.0f}));  // past the end, off the bar: held at the maximum
-    Ui().PointerMove(Window({275.0f, 10.0f}));   // three quarters, far below the bar
+    Ui().PointerDown(Window({80.0f, 100.0f}));  // 10 % along
+    Ui().PointerMove(Window({200.0f, 100.0f})); // half way
+    Ui().PointerMove(Window({500.0f, 130.0f})); // past the end, off the bar: held at the maximum
+    Ui().PointerMove(Window({275.0f, 10.0f}));  // three quarters, far below the bar
     Ui().PointerUp(Window({275.0f, 10.0f}));
     EXPECT_NEAR(slider.Value(), 0.75f, 1e-5f);
     ASSERT_EQ(probe->values.size(), 4u);

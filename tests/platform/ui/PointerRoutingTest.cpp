@@ -23,7 +23,9 @@ public:
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
     void OnPointerClick(const PointerEvent&) override { Note("click"); }
     void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
-    void OnDrag(const PointerEvent& e) override { Note("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+    void OnDrag(const PointerEvent& e) override {
+        Note("drag " + std::to_string(static_cast<int>(e.delta.x)));
+    }
     void OnEndDrag(const PointerEvent&) override { Note("end"); }
 
 private:
@@ -32,7 +34,10 @@ private:
 };
 
 /// Takes presses and clicks only (like a button), so drags can go elsewhere.
-class PressRecorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PressRecorder : public Component,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerClickHandler {
 public:
     explicit PressRecorder(std::vector<std::string>& log) : log(log) {}
     void OnPointerDown(const PointerEvent&) override { log.push_back(Owner().Name() + ":down"); }
@@ -121,7 +126,9 @@ TEST_F(PointerRoutingTest, ACanvasOfHigherSortOrderIsOnTop) {
     overlay.AddComponent<Canvas>().sortOrder = 5;
     overlay.AddComponent<CanvasScaler>().referenceResolution = {400.0f, 200.0f};
     overlay.AddComponent<RectTransform>();
-    Picture("Dialog", &overlay, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).Owner().AddComponent<Recorder>(log);
+    Picture("Dialog", &overlay, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+        .Owner()
+        .AddComponent<Recorder>(log);
     Click(overlap);
     EXPECT_EQ(log, (Log{"Dialog:down", "Dialog:up", "Dialog:click"}));
     // Drawn last, too.
@@ -130,7 +137,8 @@ TEST_F(PointerRoutingTest, ACanvasOfHigherSortOrderIsOnTop) {
 
 TEST_F(PointerRoutingTest, APressFindsItsHandlerUpTheHierarchy) {
     // A button whose label covers it: the press lands on the label and is taken by the button.
-    GameObject& button = Picture("Button", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}).Owner();
+    GameObject& button =
+        Picture("Button", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}).Owner();
     button.AddComponent<Recorder>(log);
     Picture("Label", &button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     EXPECT_EQ(Ui().Raycast(Window({200.0f, 100.0f}))->Name(), "Label");
@@ -166,7 +174,9 @@ TEST_F(PointerRoutingTest, ADragTakenByAParentEndsTheChildsPressWithoutAClick) {
     // A scrolling list (drags) holding a row that takes presses.
     GameObject& list = Picture("List", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).Owner();
     list.AddComponent<Recorder>(log);
-    Picture("Row", &list, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 50}}).Owner().AddComponent<PressRecorder>(log);
+    Picture("Row", &list, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 50}})
+        .Owner()
+        .AddComponent<PressRecorder>(log);
     const glm::vec2 row{200.0f, 100.0f};
     Ui().PointerDown(Window(row));
     Ui().PointerMove(Window(row + glm::vec2(0.0f, 30.0f)));

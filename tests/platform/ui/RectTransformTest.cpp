@@ -24,23 +24,32 @@ TEST_P(RectTable, AnchorsPivotAndSizeDeltaPlaceTheRectangleInItsParent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectTable,
     ::testing::Values(
-        RectCase{"Centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {150, 75}, {250, 125}},
-        RectCase{"PivotAtCorner", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {100, 50}}, {210, 120}, {310, 170}},
+        RectCase{
+            "Centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {150, 75}, {250, 125}},
+        RectCase{"PivotAtCorner",
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {100, 50}},
+                 {210, 120},
+                 {310, 170}},
         RectCase{"Stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0}, {400, 200}},
-        RectCase{"StretchedWithMargin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}}, {10, 10}, {390, 190}},
-        RectCase{"StretchedAndShifted", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, -10}, {0, 0}}, {30, -10}, {430, 190}},
+        RectCase{
+            "StretchedWithMargin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}}, {10, 10}, {390, 190}},
+        RectCase{
+            "StretchedAndShifted", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, -10}, {0, 0}}, {30, -10}, {430, 190}},
         RectCase{"BottomLeft", {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {50, 50}}, {5, 5}, {55, 55}},
         RectCase{"TopRight", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {40, 20}}, {350, 170}, {390, 190}},
         RectCase{"WideBar", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 30}}, {0, 85}, {400, 115}},
-        RectCase{"TallColumnFromTheRight", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {60, -40}}, {340, 20}, {400, 180}},
-        RectCase{"HiddenBelow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -2800}, {0, 0}}, {0, -2800}, {400, -2600}}),
+        RectCase{
+            "TallColumnFromTheRight", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {60, -40}}, {340, 20}, {400, 180}},
+        RectCase{
+            "HiddenBelow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -2800}, {0, 0}}, {0, -2800}, {400, -2600}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RectTransformTest : public test::UiFixture {};
 
 TEST_F(RectTransformTest, ChildrenLayOutInTheirParentsRectangle) {
     GameObject& panel = Element("Panel", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {200, 100}});
-    auto& child = *Element("Child", &panel, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 10}}).GetComponent<RectTransform>();
+    auto& child =
+        *Element("Child", &panel, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 10}}).GetComponent<RectTransform>();
     Ui().Layout();
     test::ExpectRect(child, {280, 140}, {300, 150});
     // Resizing the parent carries the anchored child along.
@@ -50,7 +59,8 @@ TEST_F(RectTransformTest, ChildrenLayOutInTheirParentsRectangle) {
 }
 
 TEST_F(RectTransformTest, ScaleAndTurnActAboutThePivot) {
-    auto& r = *Element("Button", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}}).GetComponent<RectTransform>();
+    auto& r = *Element("Button", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}})
+                   .GetComponent<RectTransform>();
     r.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
     Ui().Layout();
     test::ExpectRect(r, {200, 100}, {250, 125});
@@ -67,7 +77,8 @@ TEST_F(RectTransformTest, ScaleAndTurnActAboutThePivot) {
 }
 
 TEST_F(RectTransformTest, TheTransformAndTheAnchoredPositionStayInStep) {
-    auto& r = *Element("Gate", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}}).GetComponent<RectTransform>();
+    auto& r = *Element("Gate", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}})
+                   .GetComponent<RectTransform>();
     Ui().Layout();
     // Code that shakes the element through its Transform moves its rectangle...
     Transform& t = r.GetTransform();

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
-#include "support/LogRecorder.h"
 #include "platform/ui/Text.h"
+#include "support/LogRecorder.h"
 
 #include <algorithm>
 #include <set>
@@ -14,7 +14,8 @@ protected:
     TextTest() { EXPECT_TRUE(Ui().LoadFont({FontPath(), ""})); }
     const ui::FontFace& Face() { return *Ui().Atlas().Face(false); }
 
-    std::vector<ui::PlacedGlyph> Lay(const std::string& text, TextAlignment alignment, glm::vec2 box, bool wrap = true) {
+    std::vector<ui::PlacedGlyph> Lay(const std::string& text, TextAlignment alignment, glm::vec2 box,
+                                     bool wrap = true) {
         std::vector<ui::PlacedGlyph> out;
         ui::LayoutText(Face(), text, {32.0f, alignment, wrap, 1.0f}, box, out);
         return out;
@@ -76,7 +77,8 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheBox) {
 }
 
 TEST_F(TextTest, ALabelDrawsOneQuadPerVisibleGlyphInsideItsRectangle) {
-    auto& label = Element("KilledValue", nullptr, {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {360, 60}}).AddComponent<Text>();
+    auto& label =
+        Element("KilledValue", nullptr, {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {360, 60}}).AddComponent<Text>();
     label.text = "Killed: 12";
     label.alignment = TextAlignment::MiddleCenter;
     label.color = {1.0f, 0.9f, 0.2f, 1.0f};
@@ -106,7 +108,8 @@ TEST_F(TextTest, ALabelDrawsOneQuadPerVisibleGlyphInsideItsRectangle) {
 }
 
 TEST_F(TextTest, BoldWithoutABoldFaceIsDrawnThicker) {
-    auto& label = Element("Title", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).AddComponent<Text>();
+    auto& label =
+        Element("Title", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).AddComponent<Text>();
     label.text = "Boss";
     label.bold = true;
     EXPECT_EQ(Ui().BuildDrawList().quads.size(), 8u);

@@ -54,7 +54,8 @@ protected:
         return Element(name, parent, spec).AddComponent<Image>();
     }
 
-    /// The window pixel (origin top-left, y down) whose centre is the screen point (origin bottom-left, y up).
+    /// The window pixel (origin top-left, y down) whose centre is the screen point (origin bottom-left, y
+    /// up).
     glm::vec2 Window(glm::vec2 screen) {
         return {screen.x - 0.5f, static_cast<float>(Ui().ScreenHeight()) - screen.y - 0.5f};
     }

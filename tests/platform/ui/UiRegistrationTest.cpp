@@ -23,9 +23,8 @@ protected:
         FieldReadContext ctx;
         ctx.file = "test.json";
         ctx.errors = &errors;
-        ctx.deferRef = [&](const std::string& path, const FieldInfo& field, void* address, const std::string&) {
-            field.assignRef(address, engine.Find(path));
-        };
+        ctx.deferRef = [&](const std::string& path, const FieldInfo& field, void* address,
+                           const std::string&) { field.assignRef(address, engine.Find(path)); };
         ReadFields(*info, info->self(c), nlohmann::json::parse(json), ctx, "/components/0");
         return c;
     }
@@ -34,18 +33,21 @@ protected:
 
 TEST_F(UiRegistrationTest, SceneDataBuildsElementsAndControlsThatCallEachOtherByName) {
     GameObject& popup = Element("Popup", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    auto& group = static_cast<CanvasGroup&>(Build(popup, "CanvasGroup", R"({"alpha": 0.5, "interactable": true})"));
+    auto& group =
+        static_cast<CanvasGroup&>(Build(popup, "CanvasGroup", R"({"alpha": 0.5, "interactable": true})"));
     auto& scaling = static_cast<CanvasScaler&>(
         Build(popup, "CanvasScaler", R"({"scaleMode": "MatchWidthOrHeight", "matchWidthOrHeight": 1})"));
     GameObject& volume = Element("Volume", &popup);
-    auto& slider = static_cast<Slider&>(Build(volume, "Slider", R"({"minValue": 0, "maxValue": 1, "value": 1})"));
+    auto& slider =
+        static_cast<Slider&>(Build(volume, "Slider", R"({"minValue": 0, "maxValue": 1, "value": 1})"));
 
     GameObject& mute = engine.CreateObject("Mute", &popup.GetTransform());
-    auto& rect = static_cast<RectTransform&>(Build(mute, "RectTransform", R"({"anchorMin": [1, 1], "anchorMax": [1, 1],
+    auto& rect =
+        static_cast<RectTransform&>(Build(mute, "RectTransform", R"({"anchorMin": [1, 1], "anchorMax": [1, 1],
         "pivot": [1, 1], "anchoredPosition": [-10, -10], "sizeDelta": [40, 40]})"));
     auto& image = static_cast<Image&>(Build(mute, "Image", R"({"color": "#ff0000", "sprite": "Circle"})"));
-    auto& label = static_cast<Text&>(
-        Build(mute, "Text", R"({"text": "X", "alignment": "MiddleCenter", "bold": true, "raycastTarget": false})"));
+    auto& label = static_cast<Text&>(Build(
+        mute, "Text", R"({"text": "X", "alignment": "MiddleCenter", "bold": true, "raycastTarget": false})"));
     auto& button = static_cast<Button&>(Build(mute, "Button", R"({"onClick": [
         {"target": "Volume", "operation": "SetValue", "argument": "Float", "floatValue": 0.25}]})"));
     ASSERT_TRUE(errors.empty()) << errors.front().message;
@@ -70,7 +72,8 @@ TEST_F(UiRegistrationTest, SceneDataBuildsElementsAndControlsThatCallEachOtherBy
 TEST_F(UiRegistrationTest, ASliderFromSceneDataShowsItsValue) {
     GameObject& bar = Element("Bar", nullptr, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 20}});
     GameObject& fill = Element("Fill", &bar, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    auto& slider = static_cast<Slider&>(Build(bar, "Slider", R"({"fillRect": "Fill", "minValue": 0, "maxValue": 100, "value": 25})"));
+    auto& slider = static_cast<Slider&>(
+        Build(bar, "Slider", R"({"fillRect": "Fill", "minValue": 0, "maxValue": 100, "value": 25})"));
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(slider.Value(), 25.0f);
     bar.SetActive(false); // shown, as a loaded object is, it puts its fill in place
