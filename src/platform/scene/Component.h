@@ -23,8 +23,14 @@ public:
     /// Enabled and its object active in the hierarchy: the engine updates it.
     [[nodiscard]] bool IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy(); }
 
+    /// Which per-step callbacks the engine makes; components that need none of them save the call.
+    enum FrameSteps : unsigned char { FIXED_STEP = 1, FRAME_UPDATE = 2, LATE_UPDATE = 4, ALL_STEPS = 7 };
+
 protected:
     Component() = default;
+    /// Declares the per-step callbacks this component overrides. Call it in the constructor: the engine
+    /// reads it when the component is attached.
+    void SetFrameSteps(unsigned char steps) { frameSteps = steps; }
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -40,7 +46,7 @@ private:
     friend class GameObject;
 
     GameObject* owner = nullptr;
-    int listIndex = -1;
+    unsigned char frameSteps = ALL_STEPS;
     bool enabled = true;
     bool created = false;
     bool started = false;

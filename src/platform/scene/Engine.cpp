@@ -47,9 +47,9 @@ void Engine::Frame(float deltaTime) {
     clock.deltaTime = dt;
     RunHooks(Phase::Input);
     RunStarts();
-    ForEachUpdatable([](Component& c) { c.Update(); });
+    ForEachUpdatable(updaters, [](Component& c) { c.Update(); });
     RunHooks(Phase::Timers);
-    ForEachUpdatable([](Component& c) { c.LateUpdate(); });
+    ForEachUpdatable(lateUpdaters, [](Component& c) { c.LateUpdate(); });
     RunHooks(Phase::Render);
     Teardown();
     RunHooks(Phase::FrameEnd);
@@ -60,7 +60,7 @@ void Engine::Frame(float deltaTime) {
 void Engine::RunFixedStep() {
     clock.inFixedStep = true;
     clock.deltaTime = GameClock::FIXED_STEP;
-    ForEachUpdatable([](Component& c) { c.FixedUpdate(); });
+    ForEachUpdatable(fixedSteppers, [](Component& c) { c.FixedUpdate(); });
     RunHooks(Phase::FixedStep);
     ++fixedSteps;
     clock.fixedTime = static_cast<float>(fixedSteps * static_cast<double>(GameClock::FIXED_STEP));
@@ -93,11 +93,11 @@ void Engine::RunStarts() {
     }
 }
 
-template <class F> void Engine::ForEachUpdatable(F&& step) {
+template <class F> void Engine::ForEachUpdatable(std::vector<Component*>& list, F&& step) {
     // Components added during the loop are not stepped until they have started.
-    const std::size_t count = components.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+        Component* c = list[i];
         if (c->started && c->IsAlive() && c->enabled && c->owner->activeInHierarchy)
             step(*c);
     }
@@ -143,7 +143,15 @@ void Engine::OnParentChanged(GameObject& object) {
     RefreshActive(object, parent ? parent->Owner().activeInHierarchy : true);
 }
 
-void Engine::Register(Component& component) { components.push_back(&component); }
+void Engine::Register(Component& component) {
+    components.push_back(&component);
+    if (component.frameSteps & Component::FIXED_STEP)
+        fixedSteppers.push_back(&component);
+    if (component.frameSteps & Component::FRAME_UPDATE)
+        updaters.push_back(&component);
+    if (component.frameSteps & Component::LATE_UPDATE)
+        lateUpdaters.push_back(&component);
+}
 
 void Engine::Activate(Component& c) {
     if (!c.created) {
@@ -263,7 +271,8 @@ void Engine::Teardown() {
         }
 
         auto isDead = [](Component* c) { return !c->IsAlive(); };
-        components.erase(std::remove_if(components.begin(), components.end(), isDead), components.end());
+        for (auto* list : {&components, &fixedSteppers, &updaters, &lateUpdaters})
+            list->erase(std::remove_if(list->begin(), list->end(), isDead), list->end());
         startQueue.erase(std::remove_if(startQueue.begin(), startQueue.end(), isDead), startQueue.end());
 
         for (Component* c : lone) {

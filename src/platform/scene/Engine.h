@@ -112,7 +112,7 @@ private:
     void RunFixedStep();
     void RunHooks(Phase phase);
     void RunStarts();
-    template <class F> void ForEachUpdatable(F&& step);
+    template <class F> void ForEachUpdatable(std::vector<Component*>& list, F&& step);
     void Teardown();
 
     void Register(Component& component);
@@ -130,6 +130,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
     std::vector<Component*> components; // creation order
+    // The components that take each per-step callback, in creation order.
+    std::vector<Component*> fixedSteppers;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Component*> startQueue;
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;

@@ -166,6 +166,20 @@ TEST_F(EngineFrame, SceneObjectsDieOnLoadUnlessMarkedToSurvive) {
     EXPECT_FALSE(d);
 }
 
+class StartOnly : public Recorder {
+public:
+    StartOnly() : Recorder("q") { SetFrameSteps(0); }
+};
+
+TEST_F(EngineFrame, ComponentThatTakesNoStepsStillStartsAndEnds) {
+    GameObject& go = engine.CreateObject("quiet");
+    go.AddComponent<StartOnly>();
+    engine.Frame(0.02f);
+    engine.Destroy(go);
+    engine.Frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"q.created", "q.enabled", "q.start", "q.disabled", "q.destroyed"}));
+}
+
 TEST(EngineFind, FindsByTagTypeAndNameAmongActiveObjects) {
     Engine engine{1};
     GameObject& a = engine.CreateObject("a");
