@@ -1,0 +1,22 @@
+#include "enemies/BulletMoveSystem.h"
+
+#include "factory/IBattleFactory.h"
+#include "platform/core/Clock.h"
+#include "platform/scene/Transform.h"
+
+void BulletMoveSystem::Declare(wb::EcsInjector& inj) {
+    inj.Fields(battleFactory, filterBullets);
+}
+
+void BulletMoveSystem::Run() {
+    const float dt = clock.deltaTime;
+    for (int i : *filterBullets) {
+        BulletTag& bullet = filterBullets->Get1(i);
+        wb::Transform* tr = filterBullets->Get2(i).Transform.Get();
+        if (tr)
+            tr->Translate(bullet.Direction * dt, wb::Space::Self);
+        bullet.LifeTime -= dt;
+        if (bullet.LifeTime <= 0.0f && tr && battleFactory)
+            battleFactory->Destroy(&tr->Owner());
+    }
+}

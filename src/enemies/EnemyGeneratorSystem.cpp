@@ -1,0 +1,69 @@
+#include "enemies/EnemyGeneratorSystem.h"
+
+#include "data/GameDataLookup.h"
+#include "data/IPlayerData.h"
+#include "factory/IBattleFactory.h"
+#include "platform/core/Clock.h"
+#include "platform/scene/Transform.h"
+#include "ui/IUISystem.h"
+
+void EnemyGeneratorSystem::Declare(wb::EcsInjector& inj) {
+    inj.Fields(_world, battleFactory, uiSystem, gameData, playerData, filterPlayer);
+}
+
+void EnemyGeneratorSystem::Init() {
+    if (!playerData)
+        return;
+    disposables.Add(playerData->CurEnemiesWave().ObserveOnMainThread(scheduler).Subscribe([this](int wave) {
+        const int count = WaveCount();
+        waveIndex = wave < count ? wave : count - 1;
+        state = NOTICE_PENDING;
+    }));
+}
+
+int EnemyGeneratorSystem::WaveCount() const {
+    return gameData ? static_cast<int>(gameData->EnemyWaves().size()) : 0;
+}
+
+void EnemyGeneratorSystem::Run() {
+    timer += clock.deltaTime;
+    switch (state) {
+    case NOTICE_PENDING:
+        if (uiSystem)
+            uiSystem->OpenPopup(WAVE_TITLE_POPUP, PopupArgs{waveIndex, WaveCount()});
+        timer = 0.0f;
+        state = WAITING;
+        break;
+    case WAITING:
+        if (timer <= NOTICE_TIME)
+            break;
+        curWaveData = gameData ? FindWave(*gameData, waveIndex) : nullptr;
+        enemyGenerateTimers.assign(curWaveData ? curWaveData->Enemies().size() : 0, 0.0f);
+        timer = 0.0f;
+        state = SPAWNING;
+        Spawn();
+        break;
+    case SPAWNING:
+        Spawn();
+        break;
+    default:
+        break;
+    }
+}
+
+void EnemyGeneratorSystem::Spawn() {
+    if (!curWaveData)
+        return;
+    const auto& streams = curWaveData->Enemies();
+    for (std::size_t i = 0; i < streams.size(); ++i) {
+        enemyGenerateTimers[i] += clock.deltaTime;
+        if (enemyGenerateTimers[i] <= streams[i].GenerationInverval())
+            continue;
+        enemyGenerateTimers[i] = 0.0f;
+        if (!battleFactory || filterPlayer->IsEmpty())
+            continue;
+        const wb::Transform* hero = filterPlayer->Get2(0).Transform.Get();
+        if (hero)
+            battleFactory->CreateEnemy(_world, streams[i].EnemyType(), hero->Position(), true);
+    }
+}

@@ -1,0 +1,54 @@
+#include "enemies/EnemyLifeProgressLine.h"
+
+#include "platform/core/Clock.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr glm::vec3 BACK_SIZE{EnemyLifeProgressLine::WIDTH, 0.08f, 0.14f};
+/// A touch larger than the back, so the fill shows over it from any side.
+constexpr glm::vec3 FILL_SIZE{EnemyLifeProgressLine::WIDTH, 0.1f, 0.16f};
+
+wb::Transform& AddBar(wb::Engine& engine, wb::Transform& parent, const char* name, const wb::Color& color,
+                      const glm::vec3& size) {
+    wb::GameObject& bar = engine.CreateObject(name, &parent);
+    bar.GetTransform().SetLocalScale(size);
+    bar.AddComponent<wb::MeshRenderer>("Box", color).SetShading(wb::render::Shading::Unlit);
+    return bar.GetTransform();
+}
+
+} // namespace
+
+EnemyLifeProgressLine& EnemyLifeProgressLine::Create(wb::Engine& engine, wb::Transform& enemy) {
+    wb::GameObject& root = engine.CreateObject("LifeLine", &enemy);
+    root.GetTransform().SetLocalPosition({0.0f, HEIGHT, 0.0f});
+    AddBar(engine, root.GetTransform(), "Back", {0.08f, 0.08f, 0.08f, 1.0f}, BACK_SIZE);
+    auto& line = root.AddComponent<EnemyLifeProgressLine>();
+    line.fill = &AddBar(engine, root.GetTransform(), "Fill", {0.86f, 0.16f, 0.12f, 1.0f}, FILL_SIZE);
+    root.SetActive(false);
+    return line;
+}
+
+void EnemyLifeProgressLine::Setup(float lifeShare) {
+    share = std::clamp(lifeShare, 0.0f, 1.0f);
+    if (wb::Transform* tr = fill.Get()) {
+        // Shrinks toward the bar's left end.
+        tr->SetLocalScale({FILL_SIZE.x * share, FILL_SIZE.y, FILL_SIZE.z});
+        tr->SetLocalPosition({-0.5f * WIDTH * (1.0f - share), 0.0f, 0.0f});
+    }
+    timeLeft = SHOW_TIME;
+    Owner().SetActive(true);
+}
+
+void EnemyLifeProgressLine::Update() {
+    timeLeft -= Clock().deltaTime;
+    if (timeLeft <= 0.0f)
+        Owner().SetActive(false);
+}
+
+void EnemyLifeProgressLine::LateUpdate() {
+    GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}

@@ -1,0 +1,86 @@
+#include "enemies/EnemyMoveSystem.h"
+
+#include "battle/Events.h"
+#include "enemies/AnimatorModel.h"
+#include "enemies/EnemySounds.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Transform.h"
+#include "sound/ISoundBase.h"
+
+#include <glm/geometric.hpp>
+
+void EnemyMoveSystem::Declare(wb::EcsInjector& inj) {
+    inj.Fields(soundBase, filterPlayer, filterEnemies);
+}
+
+namespace {
+
+/// Chase force per unit of speed and second of step: speed × 20 at the 1/50 s step.
+constexpr float CHASE_FORCE = 20.0f * 50.0f;
+
+} // namespace
+
+void EnemyMoveSystem::Run() {
+    if (filterPlayer->IsEmpty())
+        return;
+    const wb::Transform* heroTr = filterPlayer->Get2(0).Transform.Get();
+    if (!heroTr)
+        return;
+    const wb::EcsEntity hero = filterPlayer->GetEntity(0);
+    const glm::vec3 heroPos = heroTr->Position();
+    const float dt = clock.deltaTime;
+
+    for (int i : *filterEnemies) {
+        MovableModelComponent& movable = filterEnemies->Get2(i);
+        wb::Transform* tr = movable.Transform.Get();
+        if (!tr)
+            continue;
+        const glm::vec3 d = heroPos - tr->Position();
+        if (glm::length(d) <= STRIKE_RANGE) {
+            Strike(i, hero, dt);
+            continue;
+        }
+        AnimatorModelComponent& model = filterEnemies->Get3(i);
+        // Turn about the vertical only, so a hero standing higher does not tip the enemy over.
+        tr->LookAt(glm::vec3(heroPos.x, tr->Position().y, heroPos.z));
+        AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
+        if (wb::Rigidbody* body = filterEnemies->Get5(i).Rigidbody.Get())
+            body->AddForce(glm::normalize(d) * (movable.MoveSpeed * CHASE_FORCE * dt));
+        AnimatorModel::SetAnimation(model, EnemyAnimation::Run, 0, rng);
+        model.AniState = RUNNING;
+    }
+}
+
+void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {
+    AnimatorModelComponent& model = filterEnemies->Get3(index);
+    switch (model.AniState) {
+    case RUNNING:
+        AnimatorModel::SetAnimation(model, EnemyAnimation::Attack, rng.Range(1, 3), rng);
+        model.AniState = WIND_UP;
+        model.AniTimer = 0.0f;
+        if (soundBase)
+            PlayStrikeSound(*soundBase, filterEnemies->Get1(index).EnemyType);
+        break;
+    case WIND_UP:
+        model.AniTimer += dt;
+        if (model.AniTimer > STRIKE_PHASE_TIME) {
+            model.AniState = RECOVERY;
+            model.AniTimer = 0.0f;
+            // A hit not yet settled by the damage system is replaced: the later strike counts.
+            hero.Get<BulletColliderEvent>().DamagePower = filterEnemies->Get4(index).Damage;
+            AnimatorModel::SetAnimation(model, EnemyAnimation::Idle, 0, rng);
+        }
+        break;
+    case RECOVERY:
+        model.AniTimer += dt;
+        if (model.AniTimer > STRIKE_PHASE_TIME) {
+            model.AniState = RUNNING;
+            model.AniTimer = 0.0f;
+        }
+        break;
+    default:
+        break;
+    }
+}
