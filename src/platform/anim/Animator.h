@@ -15,6 +15,7 @@ namespace wb {
 /// Without a controller (none named, or it cannot be read) it does nothing and every getter reads 0.
 class Animator : public Component {
 public:
+    Animator() { SetFrameSteps(LATE_UPDATE); }
     /// Plays the controller file at `path` (asset path without ".json"), from the next use on.
     void SetController(const std::string& path);
     /// Plays `controller`. Parameters of the same name and type keep their values, each layer keeps its

@@ -13,6 +13,7 @@ namespace wb {
 /// and transitions are not used. Until a clip is played it shows the file's default state.
 class ClipPlayer : public Component {
 public:
+    ClipPlayer() { SetFrameSteps(LATE_UPDATE); }
     /// Takes the clips of the controller file at `path` (asset path without ".json").
     void SetClips(const std::string& path);
     void SetClips(std::shared_ptr<const AnimatorController> clips);

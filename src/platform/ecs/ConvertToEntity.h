@@ -10,6 +10,7 @@ namespace wb {
 /// change its providers' values right after creating it.
 class ConvertToEntity final : public Component {
 public:
+    ConvertToEntity() { SetFrameSteps(0); }
     /// The entity made from this object; the null handle until converted.
     [[nodiscard]] EcsEntity Entity() const { return entity; }
 

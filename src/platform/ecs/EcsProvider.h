@@ -7,6 +7,7 @@ namespace wb {
 /// A scene component that, when its object is converted, attaches a record to the object's entity.
 class EcsProviderBase : public Component {
 public:
+    EcsProviderBase() { SetFrameSteps(0); }
     virtual void Provide(const EcsEntity& entity) = 0;
 };
 

@@ -31,6 +31,7 @@ struct Footprint {
 /// Shapes take the object's scale and yaw; a tilt of the object is ignored.
 class Collider : public Component {
 public:
+    Collider() { SetFrameSteps(0); }
     /// A trigger reports overlaps (`IContactListener::OnTriggerEnter`) and pushes nothing.
     [[nodiscard]] bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value);

@@ -25,6 +25,7 @@ enum class ForceMode {
 /// Drag works like damping: each step the velocity is multiplied by 1 / (1 + drag × step).
 class Rigidbody : public Component {
 public:
+    Rigidbody() { SetFrameSteps(0); }
     static constexpr float MIN_MASS = 1e-4f;
 
     /// Mass (kg), 1 by default; values below 0.0001 count as 0.0001.

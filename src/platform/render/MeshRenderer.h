@@ -11,9 +11,11 @@ namespace wb {
 /// shading and blend are drawn together in one instanced call.
 class MeshRenderer : public Component {
 public:
-    MeshRenderer() = default;
+    MeshRenderer() { SetFrameSteps(0); }
     explicit MeshRenderer(std::string meshName, const Color& color = {})
-        : mesh(std::move(meshName)), color(color) {}
+        : mesh(std::move(meshName)), color(color) {
+        SetFrameSteps(0);
+    }
 
     /// Name of a built-in or added mesh ("Box", "Sphere", "Capsule", "Cylinder", "Cone", "Quad", "Plane",
     /// "Disc").
