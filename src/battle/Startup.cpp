@@ -7,6 +7,7 @@
 #include "factory/IBattleFactory.h"
 #include "flow/ISceneContext.h"
 #include "platform/input/Joystick.h"
+#include "sound/ISoundBase.h"
 #include "ui/IUISystem.h"
 
 #include <array>
@@ -84,7 +85,8 @@ void Startup::RegisterFrameServices() {
         .Inject(self.GetComponent<ISceneContext>())
         .Inject(self.GetComponent<IUISystem>())
         .Inject(self.GetComponent<IBattleFactory>())
-        .Inject(static_cast<IStartup*>(this));
+        .Inject(static_cast<IStartup*>(this))
+        .Inject(self.GetComponent<ISoundBase>());
 }
 
 void Startup::RegisterPhysicsServices() {
@@ -93,6 +95,7 @@ void Startup::RegisterPhysicsServices() {
         .Inject(self.GetComponent<IGameData>())
         .Inject(self.GetComponent<IPlayerLogic>())
         .Inject(static_cast<IStartup*>(this))
+        .Inject(self.GetComponent<ISoundBase>())
         .Inject(self.GetComponent<ISceneContext>());
 }
 

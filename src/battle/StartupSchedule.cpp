@@ -6,6 +6,15 @@
 #include "battle/systems/PlayerMoveSystem.h"
 #include "battle/systems/PlayerPlaceAnimationSystem.h"
 #include "battle/systems/PlayerRestoreLifeSystem.h"
+#include "enemies/BulletMoveSystem.h"
+#include "enemies/ChangeEnemiesWaveSystem.h"
+#include "enemies/DamageSystem.h"
+#include "enemies/EnemyGeneratorSystem.h"
+#include "enemies/EnemyMoveOutSystem.h"
+#include "enemies/EnemyMoveSystem.h"
+#include "enemies/EnemyShootingSystem.h"
+#include "platform/app/FrameServices.h"
+#include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsConversionSystem.h"
 #include "platform/scene/Engine.h"
 
@@ -21,12 +30,18 @@ template <class T, class... A> Startup::ScheduledSystem Slot(std::string name, A
 // their places here as they are built.
 std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine) {
     const wb::GameClock& clock = engine.Clock();
+    wb::reactive::Scheduler& scheduler = engine.Module<wb::ReactiveModule>().Scheduler();
     std::vector<ScheduledSystem> order;
     order.push_back(Slot<wb::EcsConversionSystem>({}, engine));
     order.push_back(Slot<GameInitSystem>({}));
     order.push_back(Slot<InputEventSystem>(INPUT_EVENT_SYSTEM_NAME));
+    order.push_back(Slot<BulletMoveSystem>(BULLET_MOVE_SYSTEM_NAME, clock));
     order.push_back(Slot<PlayerPlaceAnimationSystem>({}, clock));
     order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME, clock));
+    order.push_back(Slot<ChangeEnemiesWaveSystem>(CHANGE_ENEMIES_WAVE_SYSTEM_NAME, clock, scheduler));
+    order.push_back(Slot<DamageSystem>(DAMAGE_SYSTEM, engine, clock, scheduler));
+    order.push_back(Slot<EnemyGeneratorSystem>(ENEMY_GENERATOR_SYSTEM_NAME, clock, scheduler));
+    order.push_back(Slot<EnemyShootingSystem>(ENEMY_SHOOTING_SYSTEM_NAME, clock));
     order.push_back(Slot<CameraFollowSystem>({}));
     return order;
 }
@@ -34,5 +49,8 @@ std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine)
 std::vector<Startup::ScheduledSystem> Startup::PhysicsSchedule(wb::Engine& engine) {
     std::vector<ScheduledSystem> order;
     order.push_back(Slot<PlayerMoveSystem>(PLAYER_MOVE_SYSTEM_NAME, engine.Clock()));
+    order.push_back(Slot<EnemyMoveSystem>(ENEMY_MOVE_SYSTEM_NAME, engine.Clock(), engine.Rng()));
+    order.push_back(Slot<EnemyMoveOutSystem>(ENEMY_MOVE_OUT_SYSTEM_NAME, engine.Clock(),
+                                             engine.Module<wb::EcsConversion>().Map()));
     return order;
 }

@@ -44,16 +44,25 @@ TEST(StartupSchedule, FrameGroupRunsTheBuiltSystemsInTheirOrderUnderTheirNames) 
         {"wb::EcsConversionSystem", ""},
         {"GameInitSystem", ""},
         {"InputEventSystem", "InputEventSystem"},
+        {"BulletMoveSystem", "BulletMoveSystem"},
         {"PlayerPlaceAnimationSystem", ""},
         {"PlayerRestoreLifeSystem", "RestoreLifeSystem"},
+        {"ChangeEnemiesWaveSystem", "ChangeEnemiesWaveSystem"},
+        {"DamageSystem", "DamageSystem"},
+        {"EnemyGeneratorSystem", "EnemyGeneratorSystem"},
+        {"EnemyShootingSystem", "EnemyShootingSystem"},
         {"CameraFollowSystem", ""},
     };
     EXPECT_EQ(Describe(Startup::FrameSchedule(engine)), expected);
 }
 
-TEST(StartupSchedule, PhysicsGroupRunsTheHeroMovement) {
+TEST(StartupSchedule, PhysicsGroupRunsTheHeroAndEnemyMovement) {
     wb::Engine engine{1};
-    const Order expected = {{"PlayerMoveSystem", "PlayerMoveSystem"}};
+    const Order expected = {
+        {"PlayerMoveSystem", "PlayerMoveSystem"},
+        {"EnemyMoveSystem", "EnemyMoveSystem"},
+        {"EnemyMoveOutSystem", "EnemyMoveOutSystem"},
+    };
     EXPECT_EQ(Describe(Startup::PhysicsSchedule(engine)), expected);
 }
 
