@@ -1,5 +1,7 @@
 #include "app/WindowedRunner.h"
 
+#include "app/InterfaceView.h"
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -72,13 +74,14 @@ void RememberWindow(Preferences& prefs, const render::Window& window) {
 
 } // namespace
 
-int RunWindowed(Engine& engine, const Options& options, Preferences& prefs) {
+int RunWindowed(Engine& engine, const Options& options, Preferences& prefs, const std::filesystem::path& assets) {
     const render::WindowSettings settings = SettingsFrom(options, prefs);
     auto host = RenderHost::Open(engine, settings);
     if (!host)
         return -1;
     Input& input = engine.Module<Input>();
     input.State().OpenGamepads();
+    InterfaceView view(engine, *host, assets);
     Presence presence;
 
     const bool screenshotRun = !options.screenshot.empty();
@@ -89,6 +92,7 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs) {
         host->PollEvents([&](const SDL_Event& e) {
             presence.Handle(e);
             input.HandleEvent(e);
+            view.HandleEvent(e);
         });
         if (const render::Window* window = host->GetWindow())
             input.State().SetWindowSize(window->PixelWidth(), window->PixelHeight(), window->PixelScale());

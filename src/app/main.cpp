@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(logFile.parent_path(), ec);
         if (!log::AddFileSink(logFile.string()))
             log::Warning("The log file {0} cannot be opened", logFile.string());
-        const int code = app::RunWindowed(engine, options, prefs);
+        const int code = app::RunWindowed(engine, options, prefs, assets);
         if (code >= 0)
             return code;
         log::Warning("No window could be opened; running headless");

@@ -1,0 +1,148 @@
+#include "app/InterfaceView.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/RenderHost.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/UiModule.h"
+
+#include <SDL.h>
+
+namespace wb::app {
+
+namespace {
+constexpr int MOUSE_POINTER = 0;
+constexpr int FIRST_FINGER_POINTER = 1;
+} // namespace
+
+InterfaceView::InterfaceView(Engine& e, RenderHost& h, const std::filesystem::path& assets) : engine(e), host(h) {
+    UiModule& ui = engine.Module<UiModule>();
+    ui.LoadFont({(assets / "fonts/DejaVuSans.ttf").string(), (assets / "fonts/DejaVuSans-Bold.ttf").string()});
+    ui.SetScreenSize(host.GetRenderer().Width(), host.GetRenderer().Height());
+    engine.Module<Input>().SetInterfaceHitTest([&ui](glm::vec2 pixel) { return ui.HitsInteractable(pixel); });
+    hook = engine.AddHook(Phase::Render, RENDER_ORDER_UI, [this] { Draw(); });
+}
+
+InterfaceView::~InterfaceView() { engine.RemoveHook(hook); }
+
+void InterfaceView::HandleEvent(const SDL_Event& e) {
+    UiModule& ui = engine.Module<UiModule>();
+    const render::Window* window = host.GetWindow();
+    const float scale = window ? window->PixelScale() : 1.0f;
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches also arrive as made-up mouse events; the finger events below carry them.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+            return;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            ui.PointerDown({e.button.x * scale, e.button.y * scale}, MOUSE_POINTER);
+        else
+            ui.PointerUp({e.button.x * scale, e.button.y * scale}, MOUSE_POINTER);
+        return;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+            ui.PointerMove({e.motion.x * scale, e.motion.y * scale}, MOUSE_POINTER);
+        return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const glm::vec2 pixel{e.tfinger.x * ui.ScreenWidth(), e.tfinger.y * ui.ScreenHeight()};
+        const int id = FIRST_FINGER_POINTER + static_cast<int>(e.tfinger.fingerId % 1000);
+        if (e.type == SDL_FINGERDOWN)
+            ui.PointerDown(pixel, id);
+        else if (e.type == SDL_FINGERMOTION)
+            ui.PointerMove(pixel, id);
+        else
+            ui.PointerUp(pixel, id);
+        return;
+    }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            ui.CancelPointers();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window)
+            ui.SetScreenSize(window->PixelWidth(), window->PixelHeight());
+        return;
+    default:
+        return;
+    }
+}
+
+render::TextureId InterfaceView::TextureFor(int uiTexture) {
+    UiModule& ui = engine.Module<UiModule>();
+    render::Canvas2D& canvas = host.GetRenderer().Canvas();
+    if (uiTexture == 0) {
+        const auto& atlas = ui.Atlas();
+        if (atlas.Version() != atlasVersion) {
+            if (atlasTexture)
+                canvas.DestroyTexture(atlasTexture);
+            atlasTexture = canvas.UploadTexture(atlas.Width(), atlas.Height(), render::TextureFormat::R8,
+                                                atlas.Pixels().data());
+            atlasVersion = atlas.Version();
+        }
+        return atlasTexture;
+    }
+    const auto& images = ui.SpriteImages();
+    const auto index = static_cast<std::size_t>(uiTexture - 1);
+    if (index >= images.size())
+        return render::WHITE_TEXTURE;
+    if (sprites.size() < images.size())
+        sprites.resize(images.size());
+    SpriteTexture& t = sprites[index];
+    if (t.version != images[index].version) {
+        if (t.id)
+            canvas.DestroyTexture(t.id);
+        t.id = canvas.UploadTexture(images[index].width, images[index].height, render::TextureFormat::Rgba8,
+                                    images[index].rgba.data());
+        t.version = images[index].version;
+    }
+    return t.id;
+}
+
+void InterfaceView::Draw() {
+    UiModule& ui = engine.Module<UiModule>();
+    render::Canvas2D& canvas = host.GetRenderer().Canvas();
+    const UiDrawList& list = ui.BuildDrawList();
+    bool clipped = false;
+    UiClip clip;
+    for (const UiQuad& q : list.quads) {
+        if (!clipped || q.clip.x != clip.x || q.clip.y != clip.y || q.clip.width != clip.width ||
+            q.clip.height != clip.height) {
+            clip = q.clip;
+            clipped = true;
+            canvas.SetScissor({clip.x, clip.y, clip.width, clip.height});
+        }
+        canvas.DrawQuad(q.corners, q.color, TextureFor(q.texture), {q.uv.x, q.uv.y, q.uv.z, q.uv.w});
+    }
+    if (clipped)
+        canvas.ClearScissor();
+    DrawJoysticks();
+}
+
+void InterfaceView::DrawJoysticks() {
+    UiModule& ui = engine.Module<UiModule>();
+    const Sprite* disc = nullptr;
+    for (const auto& [name, sprite] : ui.Atlas().BuiltInSprites())
+        if (name == "Circle")
+            disc = &sprite;
+    if (!disc)
+        return;
+    render::Canvas2D& canvas = host.GetRenderer().Canvas();
+    const render::TextureId texture = TextureFor(0);
+    const float height = static_cast<float>(host.GetRenderer().Height());
+    const render::Rect uv{disc->uv.x, disc->uv.y, disc->uv.z, disc->uv.w};
+    for (Joystick* stick : engine.FindComponents<Joystick>()) {
+        const JoystickVisual v = stick->Control().Visual();
+        if (!v.visible)
+            continue;
+        // The stick is measured in window pixels with y down; the canvas has y up.
+        const glm::vec2 centre{v.centre.x, height - v.centre.y};
+        const glm::vec2 knob{centre.x + v.knobOffset.x, centre.y - v.knobOffset.y};
+        const float r = v.radius;
+        canvas.DrawQuad({centre.x - r, centre.y - r, 2 * r, 2 * r}, {1.0f, 1.0f, 1.0f, 0.18f}, texture, uv);
+        const float k = r * 0.45f;
+        canvas.DrawQuad({knob.x - k, knob.y - k, 2 * k, 2 * k}, {1.0f, 1.0f, 1.0f, 0.55f}, texture, uv);
+    }
+}
+
+} // namespace wb::app
