@@ -68,13 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenController, ::testing::ValuesIn(BROKEN),
 /// Animators that name controller files in a scratch assets folder.
 class ControllerFiles : public AnimFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "anim_controller_files";
+    // One folder per process: CTest runs the cases of this suite side by side.
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("anim_controller_files_" + std::to_string(::getpid()));
 
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "controllers");
         engine.Module<Resources>().SetAssets(AssetFolder(dir));
     }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / "controllers" / (name + ".json")) << text;
     }
