@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/scene/Component.h"
 
-/// Removes its object once it has lived `seconds`: shells, pellets and flashes nobody else removes.
+/// Removes its object once it has lived `seconds`, with its entity when it has one: shells, pellets,
+/// flashes and spent rockets that nothing else removes.
 class DestroyAfterSeconds final : public wb::Component {
 public:
     float seconds = 1.0f;
