@@ -33,7 +33,10 @@ function(wb_tests)
   cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
-    return()
+    # A folder whose tests are still being written builds an empty program, so its
+    # CMakeLists.txt can already set properties on the target.
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/no_tests_yet.cpp "")
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/no_tests_yet.cpp)
   endif()
   add_executable(test_${ARG_NAME} ${sources})
   target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_DEPS} wb_testsupport GTest::gmock GTest::gtest_main wb_warnings)

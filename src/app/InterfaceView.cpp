@@ -18,7 +18,6 @@ constexpr int FIRST_FINGER_POINTER = 1;
 InterfaceView::InterfaceView(Engine& e, RenderHost& h, const std::filesystem::path& assets) : engine(e), host(h) {
     UiModule& ui = engine.Module<UiModule>();
     ui.LoadFont({(assets / "fonts/DejaVuSans.ttf").string(), (assets / "fonts/DejaVuSans-Bold.ttf").string()});
-    ui.SetScreenSize(host.GetRenderer().Width(), host.GetRenderer().Height());
     engine.Module<Input>().SetInterfaceHitTest([&ui](glm::vec2 pixel) { return ui.HitsInteractable(pixel); });
     hook = engine.AddHook(Phase::Render, RENDER_ORDER_UI, [this] { Draw(); });
 }
@@ -60,8 +59,6 @@ void InterfaceView::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             ui.CancelPointers();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window)
-            ui.SetScreenSize(window->PixelWidth(), window->PixelHeight());
         return;
     default:
         return;
@@ -101,7 +98,11 @@ render::TextureId InterfaceView::TextureFor(int uiTexture) {
 
 void InterfaceView::Draw() {
     UiModule& ui = engine.Module<UiModule>();
-    render::Canvas2D& canvas = host.GetRenderer().Canvas();
+    render::Renderer& renderer = host.GetRenderer();
+    // The drawable's size is known for sure only once the renderer has drawn into it.
+    if (ui.ScreenWidth() != renderer.Width() || ui.ScreenHeight() != renderer.Height())
+        ui.SetScreenSize(renderer.Width(), renderer.Height());
+    render::Canvas2D& canvas = renderer.Canvas();
     const UiDrawList& list = ui.BuildDrawList();
     bool clipped = false;
     UiClip clip;
