@@ -1,0 +1,116 @@
+#include "BattleFixture.h"
+
+#include "enemies/DamageSystem.h"
+#include "enemies/EnemyMoveSystem.h"
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+class Strike : public BattleFixture {
+protected:
+    Strike() {
+        MakeHero();
+        Start(std::make_unique<EnemyMoveSystem>(clock, engine.Rng()));
+    }
+    /// Physics steps, each keeping the hit events, as the frame group runs after the steps.
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.deltaTime = STEP;
+            systems->Run();
+        }
+    }
+    float HeroHit() const {
+        const BulletColliderEvent* hit = hero.TryGet<BulletColliderEvent>();
+        return hit ? hit->DamagePower : 0.0f;
+    }
+    static int Phase(const wb::EcsEntity& enemy) { return enemy.Get<AnimatorModelComponent>().AniState; }
+};
+
+TEST_F(Strike, WindsUpHitsAtTheEndAndRecoversInAFixedRhythm) {
+    const wb::EcsEntity enemy = MakeEnemy({2.0f, 0.0f, 0.0f}, 10.0f, 7.0f);
+    Steps(1);
+    EXPECT_EQ(Phase(enemy), EnemyMoveSystem::WIND_UP);
+    EXPECT_EQ(AnimatorOf(enemy).GetBool("move"), false);
+    EXPECT_GE(AnimatorOf(enemy).GetInteger("attack"), 1);
+    EXPECT_LE(AnimatorOf(enemy).GetInteger("attack"), 2);
+    ASSERT_EQ(sound.calls.size(), 1u);
+    EXPECT_EQ(sound.calls[0], (FakeSound::Call{SoundId::ZombieAttack1, 2, false}));
+
+    // 0.75 s is exceeded at the 38th step of 0.02 s.
+    Steps(37);
+    EXPECT_EQ(HeroHit(), 0.0f);
+    Steps(1);
+    EXPECT_EQ(HeroHit(), 7.0f);
+    EXPECT_EQ(Phase(enemy), EnemyMoveSystem::RECOVERY);
+    EXPECT_EQ(AnimatorOf(enemy).GetInteger("attack"), 0) << "idle after the strike";
+    hero.Del<BulletColliderEvent>();
+
+    Steps(38);
+    EXPECT_EQ(Phase(enemy), EnemyMoveSystem::RUNNING);
+    Steps(1 + 38);
+    EXPECT_EQ(HeroHit(), 7.0f) << "the next strike lands 1.5 s and two steps after the first";
+}
+
+TEST_F(Strike, LeavingTheRangeDuringTheWindUpCancelsTheStrike) {
+    const wb::EcsEntity enemy = MakeEnemy({2.0f, 0.0f, 0.0f});
+    Steps(20);
+    ASSERT_EQ(Phase(enemy), EnemyMoveSystem::WIND_UP);
+    TransformOf(hero).SetPosition({10.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(Phase(enemy), EnemyMoveSystem::RUNNING);
+    EXPECT_TRUE(AnimatorOf(enemy).GetBool("move"));
+    TransformOf(hero).SetPosition({0.0f, 0.0f, 0.0f});
+    Steps(1 + 37);
+    EXPECT_EQ(HeroHit(), 0.0f) << "the wind-up starts again from zero";
+    Steps(1);
+    EXPECT_GT(HeroHit(), 0.0f);
+}
+
+struct RangeCase {
+    const char* name;
+    float distance;
+    int aniState;
+    int phaseAfter;
+};
+
+class StrikeRange : public Strike, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(StrikeRange, DecidesBetweenChaseAndStrike) {
+    const RangeCase c = GetParam();
+    const wb::EcsEntity enemy = MakeEnemy({0.0f, 0.0f, c.distance}, 10.0f, 5.0f, EnemyType::Zombie, c.aniState);
+    Steps(50); // one strike and part of its recovery
+    EXPECT_EQ(Phase(enemy), c.phaseAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StrikeRange,
+    ::testing::Values(RangeCase{"ExactlyThreeStrikes", 3.0f, 1, EnemyMoveSystem::RECOVERY},
+                      RangeCase{"JustBeyondChases", 3.01f, 1, EnemyMoveSystem::RUNNING},
+                      // Created within range before it ever ran: it stands and never strikes.
+                      RangeCase{"NotEngagedStandsStill", 1.0f, 0, EnemyMoveSystem::NOT_ENGAGED},
+                      RangeCase{"NotEngagedFarAwayRuns", 8.0f, 0, EnemyMoveSystem::RUNNING}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Strike, AChasingEnemyTurnsToTheHeroAndRuns) {
+    const wb::EcsEntity enemy = MakeEnemy({10.0f, 0.0f, 0.0f});
+    Steps(1);
+    const glm::vec3 forward = TransformOf(enemy).Forward();
+    EXPECT_NEAR(forward.x, -1.0f, 1e-4f);
+    EXPECT_TRUE(AnimatorOf(enemy).GetBool("move"));
+}
+
+TEST_F(Strike, TwoStrikesBeforeTheDamageRunCountOnceWithTheLaterDamage) {
+    MakeEnemy({2.0f, 0.0f, 0.0f}, 10.0f, 5.0f);
+    MakeEnemy({0.0f, 0.0f, 2.0f}, 10.0f, 9.0f);
+    auto damage = std::make_unique<wb::EcsSystems>(world);
+    damage->Add(std::make_unique<DamageSystem>(engine, clock, scheduler));
+    damage->Inject(static_cast<IPlayerData*>(&player)).Inject(static_cast<IPlayerLogic*>(&player));
+    damage->Init();
+
+    Steps(1 + 38); // both land in the same step
+    damage->Run();
+    EXPECT_EQ(player.damages, std::vector<float>{9.0f});
+}
+
+} // namespace
