@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wb::app {
 
@@ -20,6 +21,27 @@ const char* PREF_WIDTH = "window_width";
 const char* PREF_HEIGHT = "window_height";
 const char* PREF_FULLSCREEN = "window_fullscreen";
 const char* PREF_VSYNC = "window_vsync";
+// Volumes in percent.
+const char* PREF_MASTER = "volume_master";
+const char* PREF_MUSIC = "volume_music";
+const char* PREF_SFX = "volume_sfx";
+
+float Percent(const Preferences& prefs, const char* key) {
+    return static_cast<float>(std::clamp(prefs.GetInt(key, 100), 0, 100)) / 100.0f;
+}
+int ToPercent(float volume) { return static_cast<int>(std::lround(volume * 100.0f)); }
+
+void LoadVolumes(AudioDevice& device, const Preferences& prefs) {
+    device.SetMasterVolume(Percent(prefs, PREF_MASTER));
+    device.SetMusicVolume(Percent(prefs, PREF_MUSIC));
+    device.SetSfxVolume(Percent(prefs, PREF_SFX));
+}
+
+void RememberVolumes(const AudioDevice& device, Preferences& prefs) {
+    prefs.SetInt(PREF_MASTER, ToPercent(device.MasterVolume()));
+    prefs.SetInt(PREF_MUSIC, ToPercent(device.MusicVolume()));
+    prefs.SetInt(PREF_SFX, ToPercent(device.SfxVolume()));
+}
 
 /// Longest frame the game accepts; a stall or a resume never jumps the battle further than this.
 constexpr float MAX_FRAME = 0.1f;
@@ -82,6 +104,8 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs, cons
     Input& input = engine.Module<Input>();
     input.State().OpenGamepads();
     InterfaceView view(engine, *host, assets);
+    AudioDevice& sound = engine.Module<Audio>().Device();
+    LoadVolumes(sound, prefs);
     Presence presence;
 
     const bool screenshotRun = !options.screenshot.empty();
@@ -119,8 +143,10 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs, cons
         if (lastFrame || (options.seconds > 0.0f && engine.Clock().time >= options.seconds))
             break;
     }
-    if (!screenshotRun && host->GetWindow())
+    if (!screenshotRun && host->GetWindow()) {
         RememberWindow(prefs, *host->GetWindow());
+        RememberVolumes(sound, prefs);
+    }
     return 0;
 }
 
