@@ -17,6 +17,9 @@
 #include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsConversionSystem.h"
 #include "platform/scene/Engine.h"
+#include "weapons/PlayerEquipNewWeaponSystem.h"
+#include "weapons/PlayerShootingBurstSystem.h"
+#include "weapons/PlayerShootingShotgunSystem.h"
 
 namespace {
 
@@ -36,6 +39,11 @@ std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine)
     order.push_back(Slot<GameInitSystem>({}));
     order.push_back(Slot<InputEventSystem>(INPUT_EVENT_SYSTEM_NAME));
     order.push_back(Slot<BulletMoveSystem>(BULLET_MOVE_SYSTEM_NAME, clock));
+    order.push_back(Slot<PlayerShootingPistolSystem>(PLAYER_SHOOTING_SYSTEM1_NAME, engine));
+    order.push_back(Slot<PlayerShootingUziSystem>(PLAYER_SHOOTING_SYSTEM2_NAME, engine));
+    order.push_back(Slot<PlayerShootingShotgunSystem>(PLAYER_SHOOTING_SYSTEM3_NAME, engine));
+    order.push_back(Slot<PlayerShootingAutomatSystem>(PLAYER_SHOOTING_SYSTEM4_NAME, engine));
+    order.push_back(Slot<PlayerEquipNewWeaponSystem>({}));
     order.push_back(Slot<PlayerPlaceAnimationSystem>({}, clock));
     order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME, clock));
     order.push_back(Slot<ChangeEnemiesWaveSystem>(CHANGE_ENEMIES_WAVE_SYSTEM_NAME, clock, scheduler));

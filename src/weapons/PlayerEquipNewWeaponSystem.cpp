@@ -1,0 +1,16 @@
+#include "weapons/PlayerEquipNewWeaponSystem.h"
+
+#include "data/GunData.h"
+#include "platform/anim/Animator.h"
+#include "weapons/MainPersWeapon.h"
+
+void PlayerEquipNewWeaponSystem::Run() {
+    for (int i : *filterEvents) {
+        const GunData* gun = filterEvents->Get1(i).GunData;
+        if (!gun || filterMainPers->IsEmpty())
+            continue;
+        if (wb::Animator* animator = filterMainPers->Get3(0).animator.Get(); animator && !gun->PersonAnimation().empty())
+            animator->SetController(gun->PersonAnimation());
+        SetActiveWeapon(filterMainPers->Get4(0), gun->GunType());
+    }
+}

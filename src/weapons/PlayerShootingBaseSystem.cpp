@@ -1,0 +1,52 @@
+#include "weapons/PlayerShootingBaseSystem.h"
+
+#include "data/IGameData.h"
+#include "data/IPlayerData.h"
+#include "factory/IBattleFactory.h"
+#include "platform/scene/Transform.h"
+
+#include <glm/geometric.hpp>
+
+#include <limits>
+
+void PlayerShootingBaseSystem::Declare(wb::EcsInjector& inj) {
+    inj.Fields(_world, gameData, playerData, battleFactory, filterPlayer, filterEnemies);
+}
+
+wb::Transform* PlayerShootingBaseSystem::FindNearestEnemy(MovableModelComponent& hero) {
+    const wb::Transform* heroTr = hero.Transform.Get();
+    if (!heroTr || filterEnemies->IsEmpty() || !gunInfo)
+        return nullptr;
+    const glm::vec3 heroPos = heroTr->Position();
+    wb::Transform* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int i : *filterEnemies) {
+        wb::Transform* enemy = filterEnemies->Get2(i).Transform.Get();
+        if (!enemy)
+            continue;
+        const float distance = glm::distance(enemy->Position(), heroPos);
+        if (distance < nearestDistance) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    return nearestDistance > gunInfo->DamageDistance() ? nullptr : nearest;
+}
+
+glm::vec3 PlayerShootingBaseSystem::FindGroupEnemiesCenterPos(const glm::vec3& plPos) {
+    glm::vec3 sum(0.0f);
+    int count = 0;
+    if (!gunInfo)
+        return sum;
+    for (int i : *filterEnemies) {
+        const wb::Transform* enemy = filterEnemies->Get2(i).Transform.Get();
+        if (!enemy)
+            continue;
+        const glm::vec3 pos = enemy->Position();
+        if (glm::distance(pos, plPos) <= gunInfo->DamageDistance()) {
+            sum += pos;
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : sum;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "battle/Components.h"
+#include "battle/Tags.h"
+#include "platform/ecs/EcsSystems.h"
+
+#include <glm/vec3.hpp>
+
+class IBattleFactory;
+class IGameData;
+class IPlayerData;
+class PlayerGunInfo;
+
+namespace wb {
+class Engine;
+class Transform;
+} // namespace wb
+
+/// What every weapon of the hero shares: the hero, the living enemies that can be hit, the gun as
+/// the hero owns it, and the choice of targets within the gun's range.
+class PlayerShootingBaseSystem : public wb::IEcsRunSystem {
+public:
+    explicit PlayerShootingBaseSystem(wb::Engine& engine) : engine(engine) {}
+
+    void Declare(wb::EcsInjector& inj) override;
+    void Run() override {}
+
+    /// The nearest living enemy within the gun's `DamageDistance` (one exactly at it counts); among
+    /// equally near ones the first in the filter. Null when there is none or the hero is gone.
+    [[nodiscard]] wb::Transform* FindNearestEnemy(MovableModelComponent& hero);
+    /// Mean position of the enemies within the gun's range of `plPos`; the origin when there is none.
+    [[nodiscard]] glm::vec3 FindGroupEnemiesCenterPos(const glm::vec3& plPos);
+
+protected:
+    wb::Engine& engine;
+    wb::EcsWorld* _world = nullptr;
+    IGameData* gameData = nullptr;
+    IPlayerData* playerData = nullptr;
+    IBattleFactory* battleFactory = nullptr;
+    wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>*
+        filterPlayer = nullptr;
+    wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>*
+        filterEnemies = nullptr;
+    /// This system's gun as the hero owns it; fetched again at the start of every run, null while not owned.
+    const PlayerGunInfo* gunInfo = nullptr;
+};
