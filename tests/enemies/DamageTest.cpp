@@ -1,0 +1,179 @@
+#include "BattleFixture.h"
+
+#include "enemies/DamageSystem.h"
+#include "enemies/EnemyLifeProgressLine.h"
+
+namespace {
+
+class Damage : public BattleFixture {
+protected:
+    Damage() {
+        gameData.enemies.emplace_back(EnemyType::Zombie, 2.0f, std::vector<std::string>{}, 10.0f, 5.0f);
+        MakeHero({0.0f, 0.0f, -20.0f});
+        Start(std::make_unique<DamageSystem>(engine, clock, scheduler));
+    }
+    static wb::GameObject& ObjectOf(const wb::EcsEntity& entity) { return TransformOf(entity).Owner(); }
+    static EnemyLifeProgressLine* LifeLine(const wb::EcsEntity& enemy) {
+        wb::GameObject* line = enemy.Get<DamagableTag>().lifeLineUI.Get();
+        return line ? line->GetComponent<EnemyLifeProgressLine>() : nullptr;
+    }
+};
+
+TEST_F(Damage, AHitTakesLifeAndShowsTheLifeLineTheNextOneKills) {
+    const wb::EcsEntity enemy = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);
+    Hit(enemy, 4.0f);
+    Frames(1, 0.25f);
+    EXPECT_EQ(enemy.Get<DamagableTag>().Life, 6.0f);
+    EXPECT_EQ(sound.calls, (std::vector<FakeSound::Call>{{SoundId::ZombieDie1, 3, false}}));
+    ASSERT_NE(LifeLine(enemy), nullptr);
+    EXPECT_FLOAT_EQ(LifeLine(enemy)->Share(), 0.6f);
+    EXPECT_TRUE(LifeLine(enemy)->Owner().ActiveSelf());
+    EXPECT_FALSE(enemy.Has<DyingEnemyTag>());
+
+    Hit(enemy, 6.0f);
+    Frames(1, 0.25f);
+    EXPECT_EQ(player.kills, 1);
+    ASSERT_TRUE(enemy.Has<DyingEnemyTag>());
+    EXPECT_EQ(enemy.Get<DyingEnemyTag>().Ani, DamageSystem::LYING) << "the death starts in the frame of the hit";
+    EXPECT_GE(AnimatorOf(enemy).GetInteger("die"), 1);
+    EXPECT_EQ(ObjectOf(enemy).GetComponent<wb::Rigidbody>(), nullptr);
+    EXPECT_EQ(ObjectOf(enemy).GetComponent<wb::Collider>(), nullptr);
+    EXPECT_FALSE(LifeLine(enemy)->Owner().ActiveSelf()) << "the dead show no life line";
+
+    Hit(enemy, 50.0f);
+    Frames(1, 0.25f);
+    EXPECT_EQ(player.kills, 1) << "the dead are not struck again";
+}
+
+TEST_F(Damage, TheLifeLineHidesTwoSecondsAfterTheLastHit) {
+    const wb::EcsEntity enemy = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);
+    Hit(enemy, 1.0f);
+    Frames(1, 0.25f);
+    wb::GameObject& line = LifeLine(enemy)->Owner();
+    for (int i = 0; i < 7; ++i)
+        engine.Frame(0.25f);
+    EXPECT_TRUE(line.ActiveSelf());
+    engine.Frame(0.25f);
+    EXPECT_FALSE(line.ActiveSelf());
+}
+
+TEST_F(Damage, AKilledZombieDropsItsBonusAfterFourSecondsAndIsGoneTwoSecondsLater) {
+    const float dt = 1.0f / 60.0f;
+    const wb::EcsEntity enemy = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);
+    TransformOf(enemy).SetPosition({4.0f, 0.3f, 6.0f});
+    wb::GameObject& body = ObjectOf(enemy);
+    Hit(enemy, 20.0f);
+    Frames(1, dt);
+    const float killed = clock.time;
+
+    const float dropped = RunUntil([&] { return !factory.bonuses.empty(); }, 10.0f, dt);
+    EXPECT_GT(dropped - killed, DamageSystem::LYING_TIME);
+    EXPECT_LE(dropped - killed, DamageSystem::LYING_TIME + 2.0f * dt);
+    ASSERT_EQ(factory.bonuses.size(), 1u);
+    EXPECT_EQ(factory.bonuses[0], glm::vec3(4.0f, 0.0f, 6.0f)) << "on the ground under the body";
+
+    const wb::Handle<wb::GameObject> handle(&body);
+    const float gone = RunUntil([&] { return !handle.Get(); }, 10.0f, dt);
+    EXPECT_GT(gone - dropped, DamageSystem::SINKING_TIME);
+    EXPECT_LE(gone - dropped, DamageSystem::SINKING_TIME + 2.0f * dt);
+    EXPECT_FALSE(enemy.IsAlive());
+    EXPECT_EQ(factory.bonuses.size(), 1u);
+}
+
+TEST_F(Damage, TwoHitsOnOneEnemyInAFrameCountOnceWithTheLastDamage) {
+    const wb::EcsEntity enemy = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);
+    Hit(enemy, 3.0f);
+    Hit(enemy, 2.0f);
+    Frames(1, 0.25f);
+    EXPECT_EQ(enemy.Get<DamagableTag>().Life, 8.0f);
+}
+
+struct HitSoundCase {
+    const char* name;
+    EnemyType type;
+    float damage;
+    std::vector<FakeSound::Call> calls;
+};
+
+class HitSounds : public Damage, public ::testing::WithParamInterface<HitSoundCase> {};
+
+TEST_P(HitSounds, PlayTheKindsSound) {
+    const HitSoundCase& c = GetParam();
+    Hit(MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f, 5.0f, c.type), c.damage);
+    Frames(1, 0.25f);
+    EXPECT_EQ(sound.calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HitSounds,
+    ::testing::Values(HitSoundCase{"DogHurt", EnemyType::DogZombie, 1.0f, {{SoundId::DogDie1, 3, false}}},
+                      HitSoundCase{"FatKilled", EnemyType::FatZombie, 20.0f, {{SoundId::EnemyFatDie1, 2, false}}},
+                      HitSoundCase{"CrawlerHurt", EnemyType::CrawlingZombie, 1.0f,
+                                   {{SoundId::CrawlingZombieDie1, 3, false}}},
+                      HitSoundCase{"CrawlerKilled", EnemyType::CrawlingZombie, 20.0f,
+                                   {{SoundId::CrawlingZombieDie4, 1, false}}},
+                      HitSoundCase{"GhostKilled", EnemyType::GhostZombie, 20.0f, {{SoundId::GhostDie1, 1, false}}},
+                      HitSoundCase{"ShooterIsSilent", EnemyType::ShootZombie, 20.0f, {}},
+                      HitSoundCase{"BossHurtIsSilent", EnemyType::Boss1, 1.0f, {}},
+                      HitSoundCase{"BossKilled", EnemyType::Boss1, 20.0f, {{SoundId::BossDie1, 1, true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Frames of 0.125 s: the reaction's 0.25 s pass in exactly two frames after the hit's.
+class HeroHit : public Damage {
+protected:
+    static constexpr float DT = 0.125f;
+};
+
+TEST_F(HeroHit, AFatalHitStopsTheBattleAQuarterSecondLater) {
+    player.life.SetValue(10.0f);
+    const wb::EcsEntity chaser = MakeEnemy({1.0f, 0.0f, -20.0f});
+    const wb::EcsEntity dead = MakeEnemy({2.0f, 0.0f, -20.0f});
+    dead.Get<DyingEnemyTag>().Ani = DamageSystem::LYING;
+    AnimatorOf(chaser).SetBool("move", true);
+    AnimatorOf(dead).SetInteger("die", 2);
+
+    Hit(hero, 25.0f);
+    Frames(1, DT);
+    EXPECT_EQ(player.damages, std::vector<float>{25.0f});
+    EXPECT_EQ(player.LevelResultState().Value(), LevelResultState::Lose) << "the outcome comes at once";
+    EXPECT_EQ(sound.calls, (std::vector<FakeSound::Call>{{SoundId::MainPersDie, 1, true}}));
+    EXPECT_TRUE(hero.Get<MainPersPlaceComponent>().DamagedNow);
+    EXPECT_GE(heroAnimator->GetInteger("damage"), 1);
+    EXPECT_LE(heroAnimator->GetInteger("damage"), 3);
+
+    Frames(1, DT);
+    EXPECT_EQ(startup.deaths, 0);
+    EXPECT_FALSE(hero.Has<DyingEnemyTag>());
+
+    Frames(1, DT);
+    EXPECT_EQ(startup.deaths, 1);
+    EXPECT_TRUE(hero.Has<DyingEnemyTag>());
+    EXPECT_EQ(heroAnimator->CurrentState(), DamageSystem::HERO_DEATH_STATE);
+    EXPECT_EQ(heroAnimator->GetInteger("damage"), 0);
+    EXPECT_EQ(TransformOf(hero).Owner().GetComponent<wb::Rigidbody>(), nullptr);
+    EXPECT_FALSE(AnimatorOf(chaser).GetBool("move")) << "every living enemy stands idle";
+    EXPECT_EQ(AnimatorOf(dead).GetInteger("die"), 2) << "the dead keep falling";
+
+    Hit(hero, 5.0f);
+    Frames(10, DT);
+    EXPECT_EQ(player.damages.size(), 1u) << "a dead hero is not struck";
+    EXPECT_EQ(startup.deaths, 1);
+}
+
+TEST_F(HeroHit, ASecondHitWithinTheFlinchEndsWithTheFirstReaction) {
+    Hit(hero, 5.0f);
+    Frames(1, DT);
+    Hit(hero, 5.0f);
+    Frames(1, DT);
+    EXPECT_EQ(player.damages.size(), 2u);
+    EXPECT_GT(heroAnimator->GetInteger("damage"), 0);
+    Frames(1, DT); // 0.25 s after the first hit
+    EXPECT_EQ(heroAnimator->GetInteger("damage"), 0);
+    heroAnimator->SetInteger("damage", 7);
+    Frames(4, DT);
+    EXPECT_EQ(heroAnimator->GetInteger("damage"), 7) << "the second reaction ended with the first";
+    EXPECT_EQ(startup.deaths, 0);
+    EXPECT_FALSE(hero.Has<DyingEnemyTag>());
+}
+
+} // namespace
