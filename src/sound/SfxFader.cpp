@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-void SfxFader::Setup(wb::AudioSource* newSource, float volume, float fadeTime, bool relatively) {
-    source = newSource;
-    oldVol = newSource ? newSource->Volume() : 0.0f;
-    newVol = std::clamp(relatively ? volume * oldVol : volume, 0.0f, 1.0f);
+void SfxFader::Setup(wb::AudioSource* fadedSource, float targetVolume, float fadeTime, bool relatively) {
+    source = fadedSource;
+    oldVol = fadedSource ? fadedSource->Volume() : 0.0f;
+    newVol = std::clamp(relatively ? targetVolume * oldVol : targetVolume, 0.0f, 1.0f);
     time = fadeTime;
     curTimer = 0.0f;
 }

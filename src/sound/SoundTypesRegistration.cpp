@@ -13,6 +13,7 @@ namespace {
 
 void RegisterSoundIds(wb::TypeRegistry& registry) {
     std::vector<std::pair<std::string, SoundId>> values;
+    values.reserve(SOUND_ID_COUNT);
     for (int i = 0; i < SOUND_ID_COUNT; ++i)
         values.emplace_back(std::string(EnumName(static_cast<SoundId>(i))), static_cast<SoundId>(i));
     registry.Enum<SoundId>("SoundId", std::move(values));

@@ -73,9 +73,11 @@ void AnimatedPopup::AnimateOpen() {
     if (_backgroundGroup)
         sequence.Insert(0.0f, Alpha(*_backgroundGroup, 1.0f, {.duration = 0.5f * d, .ease = Ease::OutSine}));
     if (_bodyGroup)
-        sequence.Insert(0.0f, Alpha(*_bodyGroup, 1.0f, {.duration = 0.5f * d, .delay = 0.2f * d, .ease = Ease::OutSine}));
+        sequence.Insert(
+            0.0f, Alpha(*_bodyGroup, 1.0f, {.duration = 0.5f * d, .delay = 0.2f * d, .ease = Ease::OutSine}));
     if (_body)
-        sequence.Insert(0.0f, BodyY(*_body, 0.0f, {.duration = d, .ease = Ease::OutBack, .overshoot = POPUP_OVERSHOOT}));
+        sequence.Insert(
+            0.0f, BodyY(*_body, 0.0f, {.duration = d, .ease = Ease::OutBack, .overshoot = POPUP_OVERSHOOT}));
     // The sequence ends at d even when some parts are missing.
     sequence.InsertCallback(d, [this] { SetInteractable(true); });
     Play(std::move(sequence));
@@ -87,13 +89,14 @@ void AnimatedPopup::AnimateClose(std::function<void()> completion) {
 
     Sequence sequence;
     if (_body)
-        sequence.Insert(0.0f,
-                        BodyY(*_body, _bottomBodyY, {.duration = d, .ease = Ease::InBack, .overshoot = POPUP_OVERSHOOT}));
+        sequence.Insert(0.0f, BodyY(*_body, _bottomBodyY,
+                                    {.duration = d, .ease = Ease::InBack, .overshoot = POPUP_OVERSHOOT}));
     if (_backgroundGroup)
-        sequence.Insert(0.0f,
-                        Alpha(*_backgroundGroup, 0.0f, {.duration = 0.5f * d, .delay = 0.5f * d, .ease = Ease::InSine}));
+        sequence.Insert(0.0f, Alpha(*_backgroundGroup, 0.0f,
+                                    {.duration = 0.5f * d, .delay = 0.5f * d, .ease = Ease::InSine}));
     if (_bodyGroup)
-        sequence.Insert(0.0f, Alpha(*_bodyGroup, 0.0f, {.duration = 0.8f * d, .delay = 0.2f * d, .ease = Ease::InSine}));
+        sequence.Insert(
+            0.0f, Alpha(*_bodyGroup, 0.0f, {.duration = 0.8f * d, .delay = 0.2f * d, .ease = Ease::InSine}));
     sequence.InsertCallback(d, [completion = std::move(completion)] {
         if (completion)
             completion();

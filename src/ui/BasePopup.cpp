@@ -2,7 +2,7 @@
 
 #include "platform/scene/Engine.h"
 
-void BasePopup::Setup(const PopupArgs&) {}
+void BasePopup::Setup(const PopupArgs& /*args*/) {}
 
 void BasePopup::OnPressedClosePopup() {
     OnClose.Invoke();

@@ -3,7 +3,7 @@
 #include "services/analytics/CommonEvent.h"
 #include "ui/Notice.h"
 
-void BossFightPopup::Setup(const PopupArgs&) {
+void BossFightPopup::Setup(const PopupArgs& /*args*/) {
     notice::Prepare(*this);
     CommonEvent::SendEvent("BossFightStart");
     notice::CloseAfter(*this, SHOW_SECONDS);

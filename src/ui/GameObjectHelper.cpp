@@ -2,8 +2,8 @@
 
 #include "platform/resources/Resources.h"
 
-wb::GameObject* GameObjectHelper::Instantiate(wb::Engine& engine, const wb::Template& prefab, wb::Transform* root,
-                                              bool zeroPos, bool oneScale) {
+wb::GameObject* GameObjectHelper::Instantiate(wb::Engine& engine, const wb::Template& prefab,
+                                              wb::Transform* root, bool zeroPos, bool oneScale) {
     wb::GameObject* copy = engine.Module<wb::Resources>().Instantiate(prefab);
     if (!copy)
         return nullptr;

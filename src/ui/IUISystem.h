@@ -49,8 +49,8 @@ public:
     /// Opens under the default layer.
     virtual BasePopup* OpenPopup2(const std::string& id, const PopupArgs& args) = 0;
 
-    /// Opening by id alone for a caller that expects the popup class T: `OpenPopup<WaveTitlePopup>(id, args)`.
-    /// None when there is no template or its popup is not a T.
+    /// Opening by id alone for a caller that expects the popup class T: `OpenPopup<WaveTitlePopup>(id,
+    /// args)`. None when there is no template or its popup is not a T.
     template <class T> T* OpenPopup(const std::string& id, const PopupArgs& args) {
         return dynamic_cast<T*>(OpenPopup(id, args));
     }

@@ -1,5 +1,5 @@
-#include "SoundFixture.h"
 #include "sound/SfxFader.h"
+#include "SoundFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "SoundFixture.h"
 #include "sound/SoundBase.h"
+#include "SoundFixture.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "UiFixture.h"
 #include "ui/AnimatedPopup.h"
+#include "UiFixture.h"
 
 #include <cmath>
 

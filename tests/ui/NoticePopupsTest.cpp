@@ -73,7 +73,8 @@ TEST_F(NoticeTest, NoticesCloseThemselvesAfterTwoSecondsAndStayListed) {
 
 TEST_F(NoticeTest, TheControlTutorialWaitsForTheFirstPress) {
     auto& input = engine.Module<wb::Input>();
-    wb::Handle<TutorialControlPopup> tutorial(ui->OpenPopup<TutorialControlPopup>("UIPopups/TutorialControlPopup", {}));
+    wb::Handle<TutorialControlPopup> tutorial(
+        ui->OpenPopup<TutorialControlPopup>("UIPopups/TutorialControlPopup", {}));
     ASSERT_TRUE(tutorial);
     int closes = 0;
     tutorial->OnClose.Add([&] { ++closes; });

@@ -13,7 +13,8 @@ TEST_P(ShippedTemplatesTest, ParsesWithEveryReferenceAndTypeResolved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedTemplatesTest,
-                         ::testing::Values("Resources/UIPopups/WaveTitlePopup", "Resources/UIPopups/BossFightPopup",
+                         ::testing::Values("Resources/UIPopups/WaveTitlePopup",
+                                           "Resources/UIPopups/BossFightPopup",
                                            "Resources/UIPopups/TutorialControlPopup", "prefabs/ui/TopPanel",
                                            "prefabs/ui/GameCanvas"));
 
@@ -36,6 +37,7 @@ TEST_P(PopupLayerTest, EachNoticeOpensOnItsLayer) {
 INSTANTIATE_TEST_SUITE_P(Notices, PopupLayerTest,
                          ::testing::Values(LayerCase{"UIPopups/WaveTitlePopup", UISystemLayer::Layer2},
                                            LayerCase{"UIPopups/BossFightPopup", UISystemLayer::Layer2},
-                                           LayerCase{"UIPopups/TutorialControlPopup", UISystemLayer::Layer4}));
+                                           LayerCase{"UIPopups/TutorialControlPopup",
+                                                     UISystemLayer::Layer4}));
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "UiFixture.h"
 #include "ui/TopPanelController.h"
+#include "UiFixture.h"
 
 namespace {
 

@@ -9,8 +9,10 @@ using wb::log::Level;
 /// Every announcement of the service, as "opened <id>" or "closed <id>", with the object.
 struct Announcements {
     explicit Announcements(IUISystem& ui) {
-        ui.EventPopupOpened().Add([this](const std::string& id, wb::GameObject* go) { Log("opened " + id, go); });
-        ui.EventPopupClosed().Add([this](const std::string& id, wb::GameObject* go) { Log("closed " + id, go); });
+        ui.EventPopupOpened().Add(
+            [this](const std::string& id, wb::GameObject* go) { Log("opened " + id, go); });
+        ui.EventPopupClosed().Add(
+            [this](const std::string& id, wb::GameObject* go) { Log("closed " + id, go); });
     }
     void Log(std::string what, wb::GameObject* go) {
         texts.push_back(std::move(what));

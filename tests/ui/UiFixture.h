@@ -51,7 +51,8 @@ protected:
         startup = &engine.CreateObject("Startup");
         startup->AddComponent<TestContextRoot>();
         for (int i = 0; i < 5; ++i) {
-            wb::GameObject& layer = engine.CreateObject("Layer" + std::to_string(i + 1), &canvas.GetTransform());
+            wb::GameObject& layer =
+                engine.CreateObject("Layer" + std::to_string(i + 1), &canvas.GetTransform());
             layer.AddComponent<wb::RectTransform>();
             layers.push_back(&layer.GetTransform());
         }
@@ -80,8 +81,10 @@ protected:
     void WritePopup(const std::string& id, const std::string& type = "BasePopup",
                     const std::string& layer = "Layer2", float width = 400, float height = 300) {
         WriteTemplate(id, R"({"name": "Popup", "components": [
-            {"type": "RectTransform", "sizeDelta": [)" + std::to_string(width) + ", " + std::to_string(height) + R"(]},
-            {"type": ")" + type + R"(", "layer": ")" + layer + R"("}]})");
+            {"type": "RectTransform", "sizeDelta": [)" +
+                              std::to_string(width) + ", " + std::to_string(height) + R"(]},
+            {"type": ")" + type +
+                              R"(", "layer": ")" + layer + R"("}]})");
     }
     /// Reads the templates shipped with the game.
     void UseShippedAssets() { engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(WB_SOURCE_ASSETS)); }
