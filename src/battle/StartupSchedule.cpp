@@ -13,6 +13,7 @@
 #include "enemies/EnemyMoveOutSystem.h"
 #include "enemies/EnemyMoveSystem.h"
 #include "enemies/EnemyShootingSystem.h"
+#include "factory/BonusTakeSystem.h"
 #include "platform/app/FrameServices.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsConversionSystem.h"
@@ -48,6 +49,7 @@ std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine)
     order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME, clock));
     order.push_back(Slot<ChangeEnemiesWaveSystem>(CHANGE_ENEMIES_WAVE_SYSTEM_NAME, clock, scheduler));
     order.push_back(Slot<DamageSystem>(DAMAGE_SYSTEM, engine, clock, scheduler));
+    order.push_back(Slot<BonusTakeSystem>({}, engine));
     order.push_back(Slot<EnemyGeneratorSystem>(ENEMY_GENERATOR_SYSTEM_NAME, clock, scheduler));
     order.push_back(Slot<EnemyShootingSystem>(ENEMY_SHOOTING_SYSTEM_NAME, clock));
     order.push_back(Slot<CameraFollowSystem>({}));

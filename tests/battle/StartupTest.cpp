@@ -54,6 +54,7 @@ TEST(StartupSchedule, FrameGroupRunsTheBuiltSystemsInTheirOrderUnderTheirNames) 
         {"PlayerRestoreLifeSystem", "RestoreLifeSystem"},
         {"ChangeEnemiesWaveSystem", "ChangeEnemiesWaveSystem"},
         {"DamageSystem", "DamageSystem"},
+        {"BonusTakeSystem", ""},
         {"EnemyGeneratorSystem", "EnemyGeneratorSystem"},
         {"EnemyShootingSystem", "EnemyShootingSystem"},
         {"CameraFollowSystem", ""},
