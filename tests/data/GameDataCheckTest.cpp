@@ -82,11 +82,10 @@ protected:
     fs::path dir;
 };
 
-TEST(ShippedData, HasNoFaultsOnlyAssetsStillToCome) {
+TEST(ShippedData, HasNoFaults) {
     const DataProblems problems = FindGameDataProblems(ShippedAssets());
-    for (const auto& p : problems) {
-        EXPECT_EQ(p.kind, DataProblemKind::MissingAsset) << p.ToString();
-    }
+    for (const auto& p : problems)
+        ADD_FAILURE() << p.ToString();
 }
 
 TEST_F(DataCopy, ShippedDataWithEveryNamedAssetIsClean) {
