@@ -1,12 +1,16 @@
 #include "app/Game.h"
 
+#include "app/Autoplay.h"
+#include "app/BattleReport.h"
 #include "battle/BattleTypesRegistration.h"
 #include "data/DataTypesRegistration.h"
+#include "factory/FactoryTypesRegistration.h"
 #include "flow/root/CompositionTypesRegistration.h"
 #include "platform/ui/UiRegistration.h"
 #include "sound/SoundTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 #include "platform/app/FrameServices.h"
+#include "services/analytics/AnalyticsBackends.h"
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSource.h"
@@ -19,6 +23,7 @@
 #include "platform/routine/Routines.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <csignal>
 
@@ -51,10 +56,13 @@ void RegisterAllTypes() {
     RegisterSoundTypes();
     RegisterUiGameTypes();
     RegisterBattleTypes();
+    RegisterFactoryTypes();
     RegisterCompositionTypes();
 }
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
+    // Once per program run, as the game controller does at its first start.
+    GameAnalytics().Initialize();
     engine.Module<Resources>().SetAssets(AssetFolder(assets));
     engine.Module<Routines>();
     engine.Module<MainThreadDispatcher>();
@@ -65,6 +73,10 @@ bool StartGame(Engine& engine, const Options& options, const std::filesystem::pa
         log::Error("The start scene \"{0}\" cannot be loaded from {1}", scene, assets.string());
         return false;
     }
+    if (options.battle)
+        BattleSession::StartAtNextFrame(engine);
+    if (options.autoplay)
+        engine.CreateObject("Autoplay").AddComponent<Autoplay>();
     return true;
 }
 
@@ -75,15 +87,20 @@ int RunHeadless(Engine& engine, const Options& options) {
     if (!bounded)
         log::Info("Running headless until interrupted (Ctrl+C); --frames or --seconds bound the run");
     long frames = 0;
+    BattleSession battle(engine);
     while (!interrupted) {
         if (options.frames > 0 && frames >= options.frames)
             break;
         if (options.seconds > 0.0f && engine.Clock().time >= options.seconds)
             break;
-        engine.Frame(HEADLESS_FRAME);
+        if (options.battle && battle.Finished())
+            break;
+        battle.RunFrame(HEADLESS_FRAME);
         ++frames;
     }
     log::Info("Headless run ended after {0} frames, {1:.2f} s of game time", frames, engine.Clock().time);
+    if (options.battle)
+        std::printf("%s\n", ToJson(battle.Report()).c_str());
     return 0;
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/core/Random.h"
+#include "platform/scene/Component.h"
+
+#include <glm/vec2.hpp>
+
+namespace wb {
+class Joystick;
+}
+
+namespace wb::app {
+
+/// The `--autoplay` bot: holds the battle's stick like a careful player. Every tenth of a second it
+/// steers away from the zombies near the hero (the nearer, the stronger), toward the nearest
+/// experience bonus when no zombie is close to the hero or to the bonus, back toward the middle of
+/// the level when it strays, and wanders when nothing pulls, so it never stands still for long.
+/// Its draws come from its own generator, seeded from the run's, so a seeded run replays exactly.
+class Autoplay final : public Component {
+public:
+    /// Seconds between two decisions; the stick is held in between.
+    static constexpr float DECISION_PERIOD = 0.1f;
+    /// Zombies within this distance push the hero away (world units).
+    static constexpr float DANGER_RADIUS = 9.0f;
+    /// No zombie this close to the hero, nor to a bonus, and the bot goes for the bonus.
+    static constexpr float SAFE_DISTANCE = 4.5f;
+    /// Bonuses farther than this are left alone.
+    static constexpr float BONUS_SEARCH_RADIUS = 22.0f;
+    /// Past this distance from the middle of the level the bot is pulled back.
+    static constexpr float HOME_RADIUS = 10.0f;
+
+    /// The stick direction for the hero at `hero` (ground x, z), before the wander is mixed in.
+    /// Exposed for tests; reads the battle's living enemies and bonuses.
+    [[nodiscard]] glm::vec2 Steer(const glm::vec2& hero) const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    [[nodiscard]] Joystick* FindJoystick();
+    [[nodiscard]] glm::vec2 Wander();
+
+    Handle<Joystick> joystick;
+    Random rng;
+    float untilDecision = 0.0f;
+    /// Heading of the wander (radians), drifting a little at each decision.
+    float wanderHeading = 0.0f;
+};
+
+} // namespace wb::app

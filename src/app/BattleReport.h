@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/scene/Engine.h"
+
+#include <string>
+#include <vector>
+
+namespace wb::app {
+
+/// How a headless battle went, printed as one JSON object at the end of the run.
+struct BattleReport {
+    float seconds = 0.0f;
+    long frames = 0;
+    int kills = 0;
+    int level = 0;
+    /// Experience within the current level.
+    int experience = 0;
+    /// Index of the current wave, from 0.
+    int wave = 0;
+    float life = 0.0f;
+    /// "Unknown" while the battle goes on, "Win" or "Lose".
+    std::string result;
+    /// Most living enemies at the end of any frame.
+    int mostEnemiesAlive = 0;
+    /// CPU time of one whole frame (ms).
+    double frameMsMean = 0.0;
+    double frameMsP99 = 0.0;
+    double frameMsMax = 0.0;
+};
+
+/// One JSON object on one line.
+[[nodiscard]] std::string ToJson(const BattleReport& report);
+
+/// A battle of the loaded game scene run from the command line (`--battle`): starts it as the battle
+/// state would, runs and times its frames, and reports it.
+class BattleSession {
+public:
+    /// Seconds the run goes on once the battle is won or lost, as the battle state waits before the results.
+    static constexpr float AFTER_RESULT_SECONDS = 4.0f;
+
+    explicit BattleSession(Engine& engine) : engine(engine) {}
+
+    /// At the next frame, once the scene's components have started: the battle startup's setup,
+    /// the factory's, and the start of the battle time. Logs an error when the scene has no "Startup".
+    static void StartAtNextFrame(Engine& engine);
+
+    /// One frame of `deltaTime`, timed in CPU time, with the battle sampled after it.
+    void RunFrame(float deltaTime);
+    /// The battle was won or lost, and the time after the result has passed.
+    [[nodiscard]] bool Finished() const;
+    [[nodiscard]] BattleReport Report() const;
+
+private:
+    void Sample();
+
+    Engine& engine;
+    std::vector<double> frameMs;
+    int mostEnemiesAlive = 0;
+    /// Game time at which the result was first seen; negative while there is none.
+    float resultAt = -1.0f;
+};
+
+} // namespace wb::app
