@@ -12,6 +12,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/app/FrameServices.h"
 #include "platform/ecs/EcsConversion.h"
+#include "app/Game.h"
+#include "services/analytics/AnalyticsBackends.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,18 +32,19 @@ class GameScene : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    static void SetUpTestSuite() {
-        wb::RegisterPhysicsTypes();
-        wb::RegisterRenderTypes();
-        wb::RegisterAnimTypes();
-        wb::RegisterInputTypes();
-        RegisterDataTypes();
-        RegisterBattleTypes();
-        RegisterCompositionTypes();
+    static void SetUpTestSuite() { wb::app::RegisterAllTypes(); }
+
+    /// The build's assets (with the generated sounds) under CTest, else the source tree.
+    static std::filesystem::path Assets() {
+        const char* env = std::getenv("WB_ASSETS");
+        return env != nullptr && *env != 0 ? std::filesystem::path(env) : std::filesystem::path(WB_SOURCE_ASSETS);
     }
 
     GameScene() {
-        engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(WB_SOURCE_ASSETS));
+        // Analytics go to memory, not to the player's state folder.
+        GameAnalytics().SetSink(std::make_shared<MemoryAnalyticsSink>());
+        PlatformAnalytics().SetSink(std::make_shared<MemoryAnalyticsSink>());
+        engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(Assets()));
         engine.Module<wb::ReactiveModule>();
         loaded = engine.Module<wb::Resources>().LoadSceneNow("game");
         Frames(1); // the scene's components start
