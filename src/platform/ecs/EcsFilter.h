@@ -87,6 +87,7 @@ private:
     std::vector<int32_t> indexOf;
     std::vector<QueuedChange> queued;
     int lockCount = 0;
+    unsigned destroyStamp = 0; // see EcsWorld::DestroyEntity
 };
 
 /// Keeps a filter locked while alive; for code that walks a filter by index outside a range loop.

@@ -123,18 +123,21 @@ void EcsWorld::DetachAll(detail::EcsPoolBase& pool) {
 void EcsWorld::DestroyEntity(int entity) {
     const bool defer = lockCount > 0;
     uint64_t* words = &masks[static_cast<size_t>(entity) * maskWords];
-    for (int w = 0; w < maskWords; ++w) {
-        for (uint64_t bits = words[w]; bits; bits &= bits - 1) {
-            detail::EcsPoolBase& pool = *pools[w * 64 + std::countr_zero(bits)];
-            // Clearing the bit of each included type as it goes takes the entity out of every filter
-            // exactly once; filters it would enter are skipped, as it is going.
-            if (!pool.including.empty()) {
-                LeaveIncludingFilters(pool, entity);
-                SetBit(entity, pool.Bit(), false);
+    // Every filter the entity is in is left once, judged on its whole mask: clearing bits one by one
+    // would make it seem to match filters that exclude a type whose bit went first.
+    ++destroyStamp;
+    for (int w = 0; w < maskWords; ++w)
+        for (uint64_t bits = words[w]; bits; bits &= bits - 1)
+            for (EcsFilterBase* filter : pools[w * 64 + std::countr_zero(bits)]->including) {
+                if (filter->destroyStamp == destroyStamp)
+                    continue;
+                filter->destroyStamp = destroyStamp;
+                if (Matches(*filter, entity))
+                    filter->Move(entity, false);
             }
-            pool.Remove(entity, defer);
-        }
-    }
+    for (int w = 0; w < maskWords; ++w)
+        for (uint64_t bits = words[w]; bits; bits &= bits - 1)
+            pools[w * 64 + std::countr_zero(bits)]->Remove(entity, defer);
     std::fill_n(words, maskWords, 0);
     hasDeferred |= defer;
     FreeEntity(entity);

@@ -145,6 +145,7 @@ private:
     std::vector<EcsFilterBase*> filterByType;
     int aliveCount = 0;
     int lockCount = 0; // locks held on all filters together
+    unsigned destroyStamp = 0; // marks the filters already left by the entity being destroyed
     bool hasDeferred = false;
     bool destroyed = false;
 };

@@ -132,6 +132,25 @@ TEST(EcsFilter, IncludeAndExcludeListsStayCurrent) {
     EXPECT_EQ(early.Get<Position>().x, 6);
 }
 
+TEST(EcsFilter, DestroyingAnEntityThatCarriesAnExcludedTypeLeavesOnlyTheFiltersItIsIn) {
+    EcsWorld world;
+    // The excluded type's storage comes first, so destruction meets it before the included types.
+    world.NewEntity().Get<Dying>();
+    auto& moving = world.GetFilter<Moving>();
+    auto& dying = world.GetFilter<DyingOnes>();
+    EcsEntity killed = Mover(world, 1);
+    killed.Get<Dying>();
+    EcsEntity walker = Mover(world, 2);
+    ASSERT_FALSE(Contains(moving, killed));
+    ASSERT_TRUE(Contains(dying, killed));
+
+    for (int i : dying)
+        dying.GetEntity(i).Destroy(); // as the factory removes sunk enemies while iterating
+    EXPECT_EQ(dying.GetEntitiesCount(), 0);
+    ASSERT_EQ(moving.GetEntitiesCount(), 1);
+    EXPECT_EQ(moving.GetEntity(0), walker);
+}
+
 TEST(EcsFilter, ChangesThatMoveEntitiesOfALockedFilterWaitForTheOutermostUnlock) {
     EcsWorld world;
     for (int i = 0; i < 4; ++i)
