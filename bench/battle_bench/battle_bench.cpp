@@ -1,0 +1,118 @@
+// The cost of one battle frame of the game scene (every system, physics and contacts included) with
+// a crowd of zombies alive and chasing and the four firearms firing. The crowd is topped up outside
+// the timing after every frame, so the count holds while the guns thin it.
+#include "app/BattleReport.h"
+#include "app/Game.h"
+#include "battle/Components.h"
+#include "battle/Tags.h"
+#include "data/IPlayerLogic.h"
+#include "factory/IBattleFactory.h"
+#include "platform/core/Log.h"
+#include "platform/ecs/EcsConversion.h"
+#include "platform/ecs/EcsWorld.h"
+#include "platform/resources/AssetFolder.h"
+#include "platform/scene/Transform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int WARM_UP_FRAMES = 120;
+
+using LivingEnemies = wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>;
+using Heroes = wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>;
+
+std::filesystem::path Assets() {
+    return wb::AssetFolder::Locate(std::filesystem::read_symlink("/proc/self/exe"));
+}
+
+template <class T> T* OnStartup(const wb::Engine& engine) {
+    const wb::GameObject* startup = engine.Find("Startup");
+    return startup ? startup->GetComponent<T>() : nullptr;
+}
+
+/// The game scene's battle with every firearm owned, a hero that shrugs off the strikes (armour and
+/// regeneration raised), and a crowd of `count` zombies.
+class CrowdBattle {
+public:
+    explicit CrowdBattle(int count) : count(count) {
+        wb::app::Options options;
+        options.headless = true;
+        options.battle = true;
+        wb::app::StartGame(engine, options, Assets());
+        engine.Frame(FRAME); // the battle starts at the end of the first frame
+        logic = OnStartup<IPlayerLogic>(engine);
+        factory = OnStartup<IBattleFactory>(engine);
+        world = engine.Module<wb::EcsConversion>().World();
+        if (!logic || !factory || !world)
+            return;
+        for (GunType gun : {GunType::Uzi, GunType::Shotgun, GunType::Automat})
+            logic->UnlockGunAndLevelUp(gun);
+        logic->UnlockGunAndLevelUp(GunType::Pistol); // the first gun chosen replaced it
+        for (int i = 0; i < 10; ++i) {
+            logic->UpgradeLevelNow(Ability::Armor);
+            logic->UpgradeLevelNow(Ability::RestoreLife);
+        }
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+            engine.Frame(FRAME);
+            TopUp();
+        }
+    }
+
+    [[nodiscard]] bool Ready() const { return world != nullptr; }
+
+    void Frame() { engine.Frame(FRAME); }
+
+    /// Brings the living zombies back to the count, on the spawn ellipse around the hero.
+    void TopUp() {
+        LivingEnemies& enemies = world->GetFilter<LivingEnemies>();
+        Heroes& heroes = world->GetFilter<Heroes>();
+        const wb::Transform* hero = heroes.IsEmpty() ? nullptr : heroes.Get2(0).Transform.Get();
+        const glm::vec3 heroPos = hero ? hero->Position() : glm::vec3(0.0f);
+        for (int alive = enemies.GetEntitiesCount(); alive < count; ++alive)
+            factory->CreateEnemy(world, static_cast<EnemyType>(alive % 6), heroPos, true);
+    }
+
+    [[nodiscard]] int Alive() const { return world->GetFilter<LivingEnemies>().GetEntitiesCount(); }
+
+private:
+    wb::Engine engine{42};
+    int count;
+    IPlayerLogic* logic = nullptr;
+    IBattleFactory* factory = nullptr;
+    wb::EcsWorld* world = nullptr;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    CrowdBattle battle(static_cast<int>(state.range(0)));
+    if (!battle.Ready()) {
+        state.SkipWithError("the game scene's battle did not start");
+        return;
+    }
+    long alive = 0;
+    for (auto _ : state) {
+        battle.Frame();
+        state.PauseTiming();
+        alive += battle.Alive();
+        battle.TopUp();
+        state.ResumeTiming();
+    }
+    state.counters["alive"] = benchmark::Counter(static_cast<double>(alive) / static_cast<double>(state.iterations()));
+}
+
+} // namespace
+
+BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    wb::log::SetConsoleLevel(wb::log::Level::Error);
+    wb::app::RegisterAllTypes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

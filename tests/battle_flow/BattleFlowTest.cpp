@@ -1,0 +1,73 @@
+#include "app/BattleReport.h"
+#include "app/Game.h"
+#include "platform/core/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr float BATTLE_SECONDS = 90.0f;
+constexpr float FRAME = 1.0f / 60.0f;
+
+/// A headless battle of the game scene played by the bot, as `--headless --battle --autoplay` runs it.
+std::optional<wb::app::BattleReport> PlayBattle(std::uint64_t seed) {
+    const char* assets = std::getenv("WB_ASSETS");
+    if (!assets || !std::filesystem::is_directory(assets))
+        return std::nullopt;
+    wb::app::Options options;
+    options.headless = true;
+    options.battle = true;
+    options.autoplay = true;
+    options.seconds = BATTLE_SECONDS;
+    options.seed = seed;
+    wb::Engine engine(seed);
+    if (!wb::app::StartGame(engine, options, assets))
+        return std::nullopt;
+    wb::app::BattleSession session(engine);
+    while (engine.Clock().time < BATTLE_SECONDS && !session.Finished())
+        session.RunFrame(FRAME);
+    return session.Report();
+}
+
+class BattleFlow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        wb::app::RegisterAllTypes();
+        first = PlayBattle(1);
+        second = PlayBattle(1);
+    }
+    static std::optional<wb::app::BattleReport> first;
+    static std::optional<wb::app::BattleReport> second;
+};
+std::optional<wb::app::BattleReport> BattleFlow::first;
+std::optional<wb::app::BattleReport> BattleFlow::second;
+
+TEST_F(BattleFlow, EnemiesComeAndDieAndTheirExperienceRaisesTheLevel) {
+    ASSERT_TRUE(first) << "the game scene did not load from WB_ASSETS";
+    const wb::app::BattleReport& r = *first;
+    EXPECT_GT(r.mostEnemiesAlive, 0) << "no enemy came";
+    EXPECT_GT(r.kills, 0) << "no enemy died";
+    // Experience is credited only when the hero touches a dropped bonus.
+    EXPECT_GE(r.level, 2) << "no experience was collected, or not enough for a level";
+    EXPECT_GE(r.frames, static_cast<long>(BATTLE_SECONDS * 60.0f) - 1) << "the battle ended early: " << r.result;
+}
+
+TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
+    ASSERT_TRUE(first && second);
+    // Everything but the CPU times, which belong to the machine.
+    EXPECT_EQ(first->frames, second->frames);
+    EXPECT_EQ(first->seconds, second->seconds);
+    EXPECT_EQ(first->kills, second->kills);
+    EXPECT_EQ(first->level, second->level);
+    EXPECT_EQ(first->experience, second->experience);
+    EXPECT_EQ(first->wave, second->wave);
+    EXPECT_EQ(first->life, second->life);
+    EXPECT_EQ(first->result, second->result);
+    EXPECT_EQ(first->mostEnemiesAlive, second->mostEnemiesAlive);
+}
+
+} // namespace
