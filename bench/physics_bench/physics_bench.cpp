@@ -90,6 +90,7 @@ void BM_PhysicsCrowd(benchmark::State& state) {
 void BM_Box2DCrowd(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     b2World world(b2Vec2(0.0f, 0.0f));
+    world.SetContinuousPhysics(false); // as the layer runs it
     std::vector<b2Body*> bodies;
     for (const glm::vec2& place : Layout(count)) {
         b2BodyDef def;
@@ -115,7 +116,7 @@ void BM_Box2DCrowd(benchmark::State& state) {
             if (distance > 1e-4f)
                 body->ApplyForceToCenter(-(PUSH / distance) * p, true);
         }
-        world.Step(GameClock::FIXED_STEP, 8, 3);
+        world.Step(GameClock::FIXED_STEP, 4, 2); // the layer's iterations
     };
     for (int i = 0; i < WARM_UP_STEPS; ++i)
         step();

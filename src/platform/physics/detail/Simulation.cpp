@@ -70,6 +70,9 @@ std::uint64_t HierarchyVersion(const Transform& transform) {
 Simulation::Simulation() : world(b2Vec2(0.0f, 0.0f)), contacts(*this) {
     world.SetContactListener(&contacts);
     world.SetContactFilter(&contacts);
+    // Nothing that collides here is fast enough to pass through another body in one 0.02 s step
+    // (shots are not bodies), so the costly time-of-impact pass is left out.
+    world.SetContinuousPhysics(false);
 }
 
 // ---- bodies ----

@@ -66,8 +66,10 @@ struct ColliderSlot {
 /// The Box2D world and the tables that tie it to scene components.
 class Simulation {
 public:
-    static constexpr int VELOCITY_ITERATIONS = 8;
-    static constexpr int POSITION_ITERATIONS = 3;
+    // A crowd pushing toward one point settles well with few iterations, and they are most of the
+    // solver's cost at a few thousand bodies.
+    static constexpr int VELOCITY_ITERATIONS = 4;
+    static constexpr int POSITION_ITERATIONS = 2;
     /// Friction between touching colliders.
     static constexpr float FRICTION = 0.2f;
 
