@@ -23,8 +23,10 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int WARM_UP_FRAMES = 120;
 
-using LivingEnemies = wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>;
-using Heroes = wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>;
+using LivingEnemies =
+    wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>;
+using Heroes = wb::EcsFilter<
+    wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>;
 
 std::filesystem::path Assets() {
     return wb::AssetFolder::Locate(std::filesystem::read_symlink("/proc/self/exe"));
@@ -101,7 +103,8 @@ void BM_BattleFrame(benchmark::State& state) {
         battle.TopUp();
         state.ResumeTiming();
     }
-    state.counters["alive"] = benchmark::Counter(static_cast<double>(alive) / static_cast<double>(state.iterations()));
+    state.counters["alive"] =
+        benchmark::Counter(static_cast<double>(alive) / static_cast<double>(state.iterations()));
 }
 
 } // namespace

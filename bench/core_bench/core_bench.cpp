@@ -17,7 +17,10 @@ protected:
 };
 
 void Register() {
-    TypeRegistry::Global().Component<Spinner>("Spinner").Field("angle", &Spinner::angle).Field("speed", &Spinner::speed);
+    TypeRegistry::Global()
+        .Component<Spinner>("Spinner")
+        .Field("angle", &Spinner::angle)
+        .Field("speed", &Spinner::speed);
 }
 
 // A zombie-like template: a root with four children, components on three of them.

@@ -20,7 +20,8 @@ namespace {
 // The guns' own filters, which exist from the battle's start (a filter made later than the battle's
 // own ones loses track of its entities).
 using LivingEnemies = EcsFilter<Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, Exc<DyingEnemyTag>>;
-using Heroes = EcsFilter<Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>;
+using Heroes =
+    EcsFilter<Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>;
 
 constexpr const char* BONUS_TAG = "Bonus";
 
@@ -80,7 +81,9 @@ glm::vec2 Autoplay::Steer(const glm::vec2& hero) const {
     }
 
     const float fromHome = glm::length(hero);
-    const glm::vec2 home = fromHome > HOME_RADIUS ? -hero / fromHome * ((fromHome - HOME_RADIUS) / HOME_RADIUS) : glm::vec2(0.0f);
+    const glm::vec2 home = fromHome > HOME_RADIUS
+                               ? -hero / fromHome * ((fromHome - HOME_RADIUS) / HOME_RADIUS)
+                               : glm::vec2(0.0f);
     return away + toBonus * 1.2f + home;
 }
 

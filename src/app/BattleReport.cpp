@@ -40,19 +40,20 @@ template <class T> T* OnStartup(const Engine& engine) {
 } // namespace
 
 std::string ToJson(const BattleReport& r) {
-    return fmt::format(
-        "{{\"seconds\": {:.2f}, \"frames\": {}, \"kills\": {}, \"level\": {}, \"experience\": {}, \"wave\": {}, "
-        "\"life\": {:.1f}, \"result\": \"{}\", \"mostEnemiesAlive\": {}, "
-        "\"frameCpuMs\": {{\"mean\": {:.3f}, \"p99\": {:.3f}, \"max\": {:.3f}}}}}",
-        r.seconds, r.frames, r.kills, r.level, r.experience, r.wave, r.life, r.result, r.mostEnemiesAlive,
-        r.frameMsMean, r.frameMsP99, r.frameMsMax);
+    return fmt::format("{{\"seconds\": {:.2f}, \"frames\": {}, \"kills\": {}, \"level\": {}, \"experience\": "
+                       "{}, \"wave\": {}, "
+                       "\"life\": {:.1f}, \"result\": \"{}\", \"mostEnemiesAlive\": {}, "
+                       "\"frameCpuMs\": {{\"mean\": {:.3f}, \"p99\": {:.3f}, \"max\": {:.3f}}}}}",
+                       r.seconds, r.frames, r.kills, r.level, r.experience, r.wave, r.life, r.result,
+                       r.mostEnemiesAlive, r.frameMsMean, r.frameMsP99, r.frameMsMax);
 }
 
 void BattleSession::StartAtNextFrame(Engine& engine) {
     engine.Module<Routines>().CallNextFrame([&engine] {
         Startup* startup = OnStartup<Startup>(engine);
         if (!startup) {
-            log::Error("No \"{0}\" object with a battle startup in the scene; --battle does nothing", STARTUP_OBJECT);
+            log::Error("No \"{0}\" object with a battle startup in the scene; --battle does nothing",
+                       STARTUP_OBJECT);
             return;
         }
         startup->Setup();
@@ -100,7 +101,8 @@ BattleReport BattleSession::Report() const {
     if (!frameMs.empty()) {
         std::vector<double> sorted = frameMs;
         std::sort(sorted.begin(), sorted.end());
-        r.frameMsMean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+        r.frameMsMean =
+            std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
         r.frameMsP99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
         r.frameMsMax = sorted.back();
     }

@@ -29,7 +29,8 @@ const std::vector<Flag>& Flags() {
         {"--check-data", nullptr, "check the designer data and exit (non-zero on problems)",
          [](Options& o, auto&) { return o.checkData = true, ""; }},
         {"--autoplay", nullptr, "let the bot play", [](Options& o, auto&) { return o.autoplay = true, ""; }},
-        {"--battle", nullptr, "start straight into a battle", [](Options& o, auto&) { return o.battle = true, ""; }},
+        {"--battle", nullptr, "start straight into a battle",
+         [](Options& o, auto&) { return o.battle = true, ""; }},
         {"--frames", "N", "quit after N frames",
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.frames) && o.frames > 0 ? "" : "--frames needs a positive whole number";
@@ -46,18 +47,22 @@ const std::vector<Flag>& Flags() {
              o.seed = s;
              return "";
          }},
-        {"--data-dir", "DIR", "read assets from DIR", [](Options& o, const std::string& v) { return o.dataDir = v, ""; }},
-        {"--scene", "NAME", "start in the scene NAME", [](Options& o, const std::string& v) { return o.scene = v, ""; }},
+        {"--data-dir", "DIR", "read assets from DIR",
+         [](Options& o, const std::string& v) { return o.dataDir = v, ""; }},
+        {"--scene", "NAME", "start in the scene NAME",
+         [](Options& o, const std::string& v) { return o.scene = v, ""; }},
         {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
          [](Options& o, const std::string& v) { return o.screenshot = v, ""; }},
-        {"--fullscreen", nullptr, "start fullscreen", [](Options& o, auto&) { return o.fullscreen = true, ""; }},
-        {"--windowed", nullptr, "start in a window", [](Options& o, auto&) { return o.fullscreen = false, ""; }},
+        {"--fullscreen", nullptr, "start fullscreen",
+         [](Options& o, auto&) { return o.fullscreen = true, ""; }},
+        {"--windowed", nullptr, "start in a window",
+         [](Options& o, auto&) { return o.fullscreen = false, ""; }},
         {"--size", "WxH", "window size in pixels",
          [](Options& o, const std::string& v) {
              const auto x = v.find('x');
              if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                 !ParseNumber(v.substr(x + 1), o.height) || o.width < 160 || o.height < 160 || o.width > 16384 ||
-                 o.height > 16384)
+                 !ParseNumber(v.substr(x + 1), o.height) || o.width < 160 || o.height < 160 ||
+                 o.width > 16384 || o.height > 16384)
                  return "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280";
              return "";
          }},
@@ -105,9 +110,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    std::string text = "Usage: wavebreak [options]\n"
-                       "A top-down survival shooter: walk with WASD, the arrows, a gamepad stick or by\n"
-                       "dragging in the lower half of the screen; your guns fire by themselves.\n\nOptions:\n";
+    std::string text =
+        "Usage: wavebreak [options]\n"
+        "A top-down survival shooter: walk with WASD, the arrows, a gamepad stick or by\n"
+        "dragging in the lower half of the screen; your guns fire by themselves.\n\nOptions:\n";
     for (const Flag& f : Flags()) {
         std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
         left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');

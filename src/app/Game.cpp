@@ -6,32 +6,34 @@
 #include "data/DataTypesRegistration.h"
 #include "factory/FactoryTypesRegistration.h"
 #include "flow/root/CompositionTypesRegistration.h"
-#include "platform/ui/UiRegistration.h"
-#include "sound/SoundTypesRegistration.h"
-#include "ui/UiGameTypesRegistration.h"
-#include "platform/app/FrameServices.h"
-#include "services/analytics/AnalyticsBackends.h"
-#include "platform/app/MainThreadDispatcher.h"
 #include "platform/anim/AnimTypes.h"
+#include "platform/app/FrameServices.h"
+#include "platform/app/MainThreadDispatcher.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RenderRegistration.h"
-#include "services/analytics/AnalyticsTypesRegistration.h"
-#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/routine/Routines.h"
+#include "platform/ui/UiRegistration.h"
+#include "services/analytics/AnalyticsBackends.h"
+#include "services/analytics/AnalyticsTypesRegistration.h"
+#include "sound/SoundTypesRegistration.h"
+#include "ui/UiGameTypesRegistration.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 
 namespace wb::app {
 
 namespace {
 std::atomic<bool> interrupted{false};
-void OnSignal(int) { interrupted = true; }
+void OnSignal(int) {
+    interrupted = true;
+}
 
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 const char* DEFAULT_SCENE = "game";

@@ -15,14 +15,18 @@ constexpr int MOUSE_POINTER = 0;
 constexpr int FIRST_FINGER_POINTER = 1;
 } // namespace
 
-InterfaceView::InterfaceView(Engine& e, RenderHost& h, const std::filesystem::path& assets) : engine(e), host(h) {
+InterfaceView::InterfaceView(Engine& e, RenderHost& h, const std::filesystem::path& assets)
+    : engine(e), host(h) {
     UiModule& ui = engine.Module<UiModule>();
-    ui.LoadFont({(assets / "fonts/DejaVuSans.ttf").string(), (assets / "fonts/DejaVuSans-Bold.ttf").string()});
+    ui.LoadFont(
+        {(assets / "fonts/DejaVuSans.ttf").string(), (assets / "fonts/DejaVuSans-Bold.ttf").string()});
     engine.Module<Input>().SetInterfaceHitTest([&ui](glm::vec2 pixel) { return ui.HitsInteractable(pixel); });
     hook = engine.AddHook(Phase::Render, RENDER_ORDER_UI, [this] { Draw(); });
 }
 
-InterfaceView::~InterfaceView() { engine.RemoveHook(hook); }
+InterfaceView::~InterfaceView() {
+    engine.RemoveHook(hook);
+}
 
 void InterfaceView::HandleEvent(const SDL_Event& e) {
     UiModule& ui = engine.Module<UiModule>();

@@ -29,7 +29,9 @@ const char* PREF_SFX = "volume_sfx";
 float Percent(const Preferences& prefs, const char* key) {
     return static_cast<float>(std::clamp(prefs.GetInt(key, 100), 0, 100)) / 100.0f;
 }
-int ToPercent(float volume) { return static_cast<int>(std::lround(volume * 100.0f)); }
+int ToPercent(float volume) {
+    return static_cast<int>(std::lround(volume * 100.0f));
+}
 
 void LoadVolumes(AudioDevice& device, const Preferences& prefs) {
     device.SetMasterVolume(Percent(prefs, PREF_MASTER));
@@ -96,7 +98,8 @@ void RememberWindow(Preferences& prefs, const render::Window& window) {
 
 } // namespace
 
-int RunWindowed(Engine& engine, const Options& options, Preferences& prefs, const std::filesystem::path& assets) {
+int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
+                const std::filesystem::path& assets) {
     const render::WindowSettings settings = SettingsFrom(options, prefs);
     auto host = RenderHost::Open(engine, settings);
     if (!host)

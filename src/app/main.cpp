@@ -3,9 +3,9 @@
 #include "app/Game.h"
 #include "app/WindowedRunner.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Window.h"
-#include "platform/core/Log.h"
 #include "platform/resources/AssetFolder.h"
 #include "platform/scene/Engine.h"
 
@@ -28,9 +28,11 @@ int main(int argc, char** argv) {
         std::printf("wavebreak %s\n", WB_VERSION_TEXT);
         return 0;
     }
-    const auto assets = options.dataDir.empty() ? AssetFolder::Locate(argv[0]) : std::filesystem::path(options.dataDir);
+    const auto assets =
+        options.dataDir.empty() ? AssetFolder::Locate(argv[0]) : std::filesystem::path(options.dataDir);
     if (!std::filesystem::is_directory(assets)) {
-        std::fprintf(stderr, "wavebreak: no assets folder at %s (use --data-dir DIR)\n", assets.string().c_str());
+        std::fprintf(stderr, "wavebreak: no assets folder at %s (use --data-dir DIR)\n",
+                     assets.string().c_str());
         return 2;
     }
 
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
         return problems.empty() ? 0 : 1;
     }
     Engine engine(options.seed.value_or(std::random_device{}()));
-    const bool wantWindow = !options.headless && (render::Window::DisplayAvailable() || !options.screenshot.empty());
+    const bool wantWindow =
+        !options.headless && (render::Window::DisplayAvailable() || !options.screenshot.empty());
     // The sound device opens before the first scene loads, so its sources start on it.
     if (wantWindow && options.screenshot.empty())
         engine.Module<Audio>().OpenSystemDevice();

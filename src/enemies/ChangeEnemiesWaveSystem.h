@@ -17,7 +17,8 @@ class Scheduler;
 /// Times the current wave and moves the player data on to the next one when its duration has
 /// passed. The wave change it causes comes back through the main-thread queue and restarts the
 /// timer, so one wave end advances the wave once; at the last wave nothing more happens.
-class ChangeEnemiesWaveSystem final : public wb::IEcsInitSystem, public wb::IEcsRunSystem,
+class ChangeEnemiesWaveSystem final : public wb::IEcsInitSystem,
+                                      public wb::IEcsRunSystem,
                                       public wb::IEcsDestroySystem {
 public:
     ChangeEnemiesWaveSystem(const wb::GameClock& clock, wb::reactive::Scheduler& scheduler)

@@ -90,8 +90,8 @@ void DamageSystem::AnimateDyingEnemies() {
         switch (dying.Ani) {
         case JUST_KILLED:
             dying.Ani = LYING;
-            AnimatorModel::SetAnimation(filterDyingEnemies->Get1(i), EnemyAnimation::Die, engine.Rng().Range(1, 5),
-                                        engine.Rng());
+            AnimatorModel::SetAnimation(filterDyingEnemies->Get1(i), EnemyAnimation::Die,
+                                        engine.Rng().Range(1, 5), engine.Rng());
             break;
         case LYING:
             dying.Timer += dt;

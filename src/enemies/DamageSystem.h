@@ -73,8 +73,8 @@ private:
                           MainPersAnimatorComponent>,
                   wb::Exc<DyingEnemyTag>>* filterDmgPlayer = nullptr;
     /// Every enemy still alive, set idle when the hero dies.
-    wb::EcsFilter<wb::Inc<EnemyArmyTag, AnimatorModelComponent>, wb::Exc<DyingEnemyTag>>* filterLivingEnemies =
-        nullptr;
+    wb::EcsFilter<wb::Inc<EnemyArmyTag, AnimatorModelComponent>, wb::Exc<DyingEnemyTag>>*
+        filterLivingEnemies = nullptr;
     /// The pending hero-hit reactions; the first to run ends them all.
     wb::reactive::CompositeDisposable disposables;
 };

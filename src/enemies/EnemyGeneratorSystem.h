@@ -22,7 +22,8 @@ class Scheduler;
 /// Runs each wave: at every wave change it opens the wave notice, waits two seconds, then creates
 /// an enemy of each spawn stream every time that stream's interval has passed, around the hero.
 /// A wave change in the middle of a wave stops the old wave's streams at once.
-class EnemyGeneratorSystem final : public wb::IEcsInitSystem, public wb::IEcsRunSystem,
+class EnemyGeneratorSystem final : public wb::IEcsInitSystem,
+                                   public wb::IEcsRunSystem,
                                    public wb::IEcsDestroySystem {
 public:
     static constexpr const char* WAVE_TITLE_POPUP = "UIPopups/WaveTitlePopup";

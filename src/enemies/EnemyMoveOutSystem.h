@@ -29,5 +29,6 @@ private:
     IBattleFactory* battleFactory = nullptr;
     IStartup* startup = nullptr;
     wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent>>* filterPlayer = nullptr;
-    wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent>, wb::Exc<EnemyBossTag>>* filterEnemies = nullptr;
+    wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent>, wb::Exc<EnemyBossTag>>* filterEnemies =
+        nullptr;
 };

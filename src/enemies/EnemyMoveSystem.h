@@ -32,9 +32,9 @@ public:
     void Run() override;
 
 private:
-    using EnemyFilter = wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, AnimatorModelComponent,
-                                              DoDamageTag, RigidbodyComponent>,
-                                      wb::Exc<DyingEnemyTag>>;
+    using EnemyFilter = wb::EcsFilter<
+        wb::Inc<EnemyArmyTag, MovableModelComponent, AnimatorModelComponent, DoDamageTag, RigidbodyComponent>,
+        wb::Exc<DyingEnemyTag>>;
 
     void Strike(int index, const wb::EcsEntity& hero, float dt);
 

@@ -46,7 +46,8 @@ void BattleFactory::CreateBosses() {
     const EnemyData* boss = FindEnemy(EnemyType::Boss1);
     if (!boss || boss->EnemyPrefabs().empty())
         return;
-    const wb::Template* source = GetEngine().Module<wb::Resources>().LoadTemplate(boss->EnemyPrefabs().front());
+    const wb::Template* source =
+        GetEngine().Module<wb::Resources>().LoadTemplate(boss->EnemyPrefabs().front());
     for (const wb::Handle<wb::Transform>& point : bossSpawnPoints) {
         if (!point)
             continue;
@@ -120,8 +121,8 @@ wb::GameObject* BattleFactory::CreateBoomerang(const PlayerGunInfo& gunInfo, wb:
     return copy;
 }
 
-wb::GameObject* BattleFactory::CreateEnemy(wb::EcsWorld* /*world*/, EnemyType enemyType, const glm::vec3& plPos,
-                                           bool selfDestroy) {
+wb::GameObject* BattleFactory::CreateEnemy(wb::EcsWorld* /*world*/, EnemyType enemyType,
+                                           const glm::vec3& plPos, bool selfDestroy) {
     const EnemyData* info = FindEnemy(enemyType);
     if (!info) {
         wb::log::Error("Cannot create enemy type of " + EnumName(enemyType));
@@ -130,7 +131,8 @@ wb::GameObject* BattleFactory::CreateEnemy(wb::EcsWorld* /*world*/, EnemyType en
     const std::vector<std::string>& prefabs = info->EnemyPrefabs();
     if (prefabs.empty())
         return nullptr;
-    const std::string& path = prefabs[static_cast<std::size_t>(Rng().Range(0, static_cast<int>(prefabs.size())))];
+    const std::string& path =
+        prefabs[static_cast<std::size_t>(Rng().Range(0, static_cast<int>(prefabs.size())))];
     wb::GameObject* copy = Copy(GetEngine().Module<wb::Resources>().LoadTemplate(path), enemiesRoot.Get());
     if (!copy)
         return nullptr;
@@ -179,7 +181,8 @@ wb::GameObject* BattleFactory::CreateBulletFor(wb::EcsWorld* /*world*/, const Gu
     const wb::Transform* pelletLocator = nullptr;
     if (entry->hasShells && !weapon.ShellLocators.empty() && weapon.ShellLocators.front()) {
         pelletLocator = weapon.ShellLocators.front().Get();
-        CopyAt(entry->shellPrefab.Get(engine), pelletLocator->Position(), pelletLocator->Rotation(), bulletsRoot.Get());
+        CopyAt(entry->shellPrefab.Get(engine), pelletLocator->Position(), pelletLocator->Rotation(),
+               bulletsRoot.Get());
     }
     if (entry->hasBombs)
         for (const wb::Handle<wb::Transform>& locator : weapon.ShellLocators)
@@ -243,11 +246,13 @@ wb::GameObject* BattleFactory::Copy(const wb::Template* source, wb::Transform* p
 
 wb::GameObject* BattleFactory::CopyAt(const wb::Template* source, const glm::vec3& position,
                                       const glm::quat& rotation, wb::Transform* parent) {
-    return source ? GetEngine().Module<wb::Resources>().Instantiate(*source, position, rotation, parent) : nullptr;
+    return source ? GetEngine().Module<wb::Resources>().Instantiate(*source, position, rotation, parent)
+                  : nullptr;
 }
 
 void BattleFactory::Throw(const ProjectileWeapon& entry, const wb::Transform& from) {
-    wb::GameObject* copy = CopyAt(entry.bombPrefab.Get(GetEngine()), from.Position(), from.Rotation(), bulletsRoot.Get());
+    wb::GameObject* copy =
+        CopyAt(entry.bombPrefab.Get(GetEngine()), from.Position(), from.Rotation(), bulletsRoot.Get());
     if (copy)
         PushForward(*copy, from, Rng().Range(entry.min, entry.max));
 }

@@ -54,8 +54,9 @@ public:
     void Destroy(wb::GameObject* enemyObj) override;
     wb::GameObject* CreateBulletFor(wb::EcsWorld* world, const GunData& gunData, const WeaponElements& weapon,
                                     const glm::vec3& toPos, const std::string& tag) override;
-    wb::GameObject* CreateBulletForBoss(wb::EcsWorld* world, const EnemyData& enemyInfo, const glm::vec3& fromPos,
-                                        const glm::vec3& pos, const std::string& tag) override;
+    wb::GameObject* CreateBulletForBoss(wb::EcsWorld* world, const EnemyData& enemyInfo,
+                                        const glm::vec3& fromPos, const glm::vec3& pos,
+                                        const std::string& tag) override;
     wb::EcsEntity GetEntityForObject(const wb::GameObject* obj) override;
 
 protected:

@@ -68,11 +68,17 @@ BaseStateMachine::BaseStateMachine() : core(std::make_shared<detail::StateMachin
 
 BaseStateMachine::~BaseStateMachine() = default;
 
-int BaseStateMachine::State() const { return core->curState; }
+int BaseStateMachine::State() const {
+    return core->curState;
+}
 
-wb::Event<int, int>& BaseStateMachine::OnChangeState() { return core->onChangeState; }
+wb::Event<int, int>& BaseStateMachine::OnChangeState() {
+    return core->onChangeState;
+}
 
-int BaseStateMachine::StatesCount() const { return static_cast<int>(core->states.size()); }
+int BaseStateMachine::StatesCount() const {
+    return static_cast<int>(core->states.size());
+}
 
 IStateMachineState* BaseStateMachine::GetState(int state) const {
     if (state < 0 || state >= StatesCount())
@@ -80,7 +86,9 @@ IStateMachineState* BaseStateMachine::GetState(int state) const {
     return core->Live(core->states[state]);
 }
 
-void BaseStateMachine::SetOnlyComponent(bool value) { onlyComponent = value; }
+void BaseStateMachine::SetOnlyComponent(bool value) {
+    onlyComponent = value;
+}
 
 void BaseStateMachine::InitStates() {
     core->states.clear();
@@ -106,9 +114,10 @@ void BaseStateMachine::SetState(int state, StateArgs args) {
     auto shared = core;
     const bool only = onlyComponent;
     const bool disablePrev = disablePrevState;
-    GetEngine().Module<wb::Routines>().CallNextFrame([shared, state, args = std::move(args), only, disablePrev] {
-        shared->UpdateState(state, args, only, disablePrev);
-    });
+    GetEngine().Module<wb::Routines>().CallNextFrame(
+        [shared, state, args = std::move(args), only, disablePrev] {
+            shared->UpdateState(state, args, only, disablePrev);
+        });
 }
 
 void BaseStateMachine::AddState(wb::Component* state, bool asComponent) {
@@ -116,7 +125,8 @@ void BaseStateMachine::AddState(wb::Component* state, bool asComponent) {
         return;
     auto* s = dynamic_cast<IStateMachineState*>(state);
     if (!s) {
-        wb::log::Error("State machine {0}: {1} is not a state", Owner().Name(), state ? state->Owner().Name() : "none");
+        wb::log::Error("State machine {0}: {1} is not a state", Owner().Name(),
+                       state ? state->Owner().Name() : "none");
         return;
     }
     stateRoots.emplace_back(state);
@@ -131,7 +141,9 @@ void BaseStateMachine::Start() {
         SetState(startState, {});
 }
 
-void BaseStateMachine::OnDestroyed() { SetState(-1, {}); }
+void BaseStateMachine::OnDestroyed() {
+    SetState(-1, {});
+}
 
 void BaseStateMachineState::OnStartState(IStateMachine& machine, const StateArgs&) {
     stateMachine = &machine;
@@ -140,7 +152,9 @@ void BaseStateMachineState::OnStartState(IStateMachine& machine, const StateArgs
     SetActiveStateObjects(true);
 }
 
-void BaseStateMachineState::OnEndState() { SetActiveStateObjects(false); }
+void BaseStateMachineState::OnEndState() {
+    SetActiveStateObjects(false);
+}
 
 void BaseStateMachineState::ToNextState(StateArgs args) {
     if (stateMachine && stateMachineLife.Alive())

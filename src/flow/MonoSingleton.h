@@ -12,8 +12,8 @@ namespace detail {
 /// Readable C++ name of T, used in the single-instance messages.
 template <class T> std::string FullTypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : typeid(T).name();
 }
 } // namespace detail

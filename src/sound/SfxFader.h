@@ -9,7 +9,8 @@ public:
     /// Clock limit (s): the fader lives exactly this long.
     static constexpr float LIFETIME = 1.0f;
 
-    /// From the source's current volume to `targetVolume` (times that volume when `relatively`), kept in 0..1.
+    /// From the source's current volume to `targetVolume` (times that volume when `relatively`), kept in
+    /// 0..1.
     void Setup(wb::AudioSource* fadedSource, float targetVolume, float fadeTime, bool relatively);
 
     wb::Handle<wb::AudioSource> source;

@@ -9,7 +9,8 @@ void PlayerEquipNewWeaponSystem::Run() {
         const GunData* gun = filterEvents->Get1(i).GunData;
         if (!gun || filterMainPers->IsEmpty())
             continue;
-        if (wb::Animator* animator = filterMainPers->Get3(0).animator.Get(); animator && !gun->PersonAnimation().empty())
+        if (wb::Animator* animator = filterMainPers->Get3(0).animator.Get();
+            animator && !gun->PersonAnimation().empty())
             animator->SetController(gun->PersonAnimation());
         SetActiveWeapon(filterMainPers->Get4(0), gun->GunType());
     }

@@ -12,6 +12,6 @@ public:
 
 private:
     wb::EcsFilter<wb::Inc<EquipNewWeaponEvent>>* filterEvents = nullptr;
-    wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>*
-        filterMainPers = nullptr;
+    wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent,
+                          MainPersWeaponComponent>>* filterMainPers = nullptr;
 };

@@ -36,8 +36,8 @@ protected:
     IGameData* gameData = nullptr;
     IPlayerData* playerData = nullptr;
     IBattleFactory* battleFactory = nullptr;
-    wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>*
-        filterPlayer = nullptr;
+    wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent,
+                          MainPersWeaponComponent>>* filterPlayer = nullptr;
     wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>*
         filterEnemies = nullptr;
     /// This system's gun as the hero owns it; fetched again at the start of every run, null while not owned.

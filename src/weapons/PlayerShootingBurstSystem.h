@@ -16,7 +16,8 @@ public:
     static constexpr int RICOCHET_ABOVE = 80;
 
     void ShootingNow(const WeaponElements& weapon, const glm::vec3& shootPos,
-                     const std::vector<wb::GameObject*>& dmgEnemies, MainPersAnimatorComponent mpAni) override;
+                     const std::vector<wb::GameObject*>& dmgEnemies,
+                     MainPersAnimatorComponent mpAni) override;
     /// The sounds play once per burst, at its start.
     void PlayShotSound() override {}
 
@@ -48,7 +49,8 @@ private:
 
 class PlayerShootingUziSystem final : public PlayerShootingBurstSystem {
 public:
-    explicit PlayerShootingUziSystem(wb::Engine& engine) : PlayerShootingBurstSystem(engine, SoundId::Uzi1, 4) {}
+    explicit PlayerShootingUziSystem(wb::Engine& engine)
+        : PlayerShootingBurstSystem(engine, SoundId::Uzi1, 4) {}
     [[nodiscard]] GunType GetGunType() const override { return GunType::Uzi; }
 };
 

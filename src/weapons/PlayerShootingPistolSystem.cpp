@@ -96,9 +96,10 @@ void PlayerShootingPistolSystem::Shot(const WeaponElements& weapon, const glm::v
     animator->SetBool(SHOT_FLAG, true);
     // The first reset to come clears the bag, and with it every later shot's pending reset.
     wb::Handle<wb::Animator> flagOwner = animator;
-    disposables.Add(engine.Module<wb::ReactiveModule>().Scheduler().Every(SHOT_FLAG_TIME, [this, flagOwner](long) {
-        if (wb::Animator* a = flagOwner.Get())
-            a->SetBool(SHOT_FLAG, false);
-        disposables.Clear();
-    }));
+    disposables.Add(
+        engine.Module<wb::ReactiveModule>().Scheduler().Every(SHOT_FLAG_TIME, [this, flagOwner](long) {
+            if (wb::Animator* a = flagOwner.Get())
+                a->SetBool(SHOT_FLAG, false);
+            disposables.Clear();
+        }));
 }

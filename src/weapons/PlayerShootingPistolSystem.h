@@ -39,8 +39,8 @@ public:
 protected:
     /// One shot of any firearm: the factory's effects, a hit of the gun's current power on each struck
     /// enemy, the shot sound, and "shot" on the animator for 0.25 s.
-    void Shot(const WeaponElements& weapon, const glm::vec3& shootPos, const std::vector<wb::GameObject*>& dmgEnemies,
-              const MainPersAnimatorComponent& mpAni);
+    void Shot(const WeaponElements& weapon, const glm::vec3& shootPos,
+              const std::vector<wb::GameObject*>& dmgEnemies, const MainPersAnimatorComponent& mpAni);
 
     /// The sound `by` places after `first` in its group of variants.
     [[nodiscard]] static SoundId SoundAt(SoundId first, int by) {

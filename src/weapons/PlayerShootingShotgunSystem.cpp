@@ -44,7 +44,8 @@ void PlayerShootingShotgunSystem::CollectCone(const glm::vec3& fromPos, const gl
         if (!enemy)
             continue;
         const glm::vec3 pos = enemy->Position();
-        if (glm::distance(pos, fromPos) <= dist && AngleBetween(Bearing(fromPos, pos), targetBearing) <= CONE_HALF_ANGLE)
+        if (glm::distance(pos, fromPos) <= dist &&
+            AngleBetween(Bearing(fromPos, pos), targetBearing) <= CONE_HALF_ANGLE)
             out.push_back(&enemy->Owner());
     }
 }

@@ -12,7 +12,8 @@ public:
     explicit PlayerShootingShotgunSystem(wb::Engine& engine) : PlayerShootingPistolSystem(engine) {}
 
     void ShootingNow(const WeaponElements& weapon, const glm::vec3& shootPos,
-                     const std::vector<wb::GameObject*>& dmgEnemies, MainPersAnimatorComponent mpAni) override;
+                     const std::vector<wb::GameObject*>& dmgEnemies,
+                     MainPersAnimatorComponent mpAni) override;
     void PlayShotSound() override;
     [[nodiscard]] GunType GetGunType() const override { return GunType::Shotgun; }
 

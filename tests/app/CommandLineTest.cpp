@@ -6,7 +6,8 @@ namespace wb::app {
 namespace {
 
 TEST(CommandLine, ReadsOptionsWithSeparateOrInlineValues) {
-    auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed=42", "--size", "720x1280", "--data-dir", "/d"});
+    auto r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--seed=42", "--size", "720x1280", "--data-dir", "/d"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);

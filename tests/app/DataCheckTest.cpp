@@ -23,9 +23,10 @@ TEST(DataCheck, BrokenSceneIsReportedWithFileAndPath) {
         << R"({"objects": [{"name": "Hero", "components": [{"type": "Rigidbody", "mass": "heavy"}]}]})";
 
     const auto problems = CheckAllData(dir);
-    const std::string expected =
-        (dir / "scenes/broken.json").string() + ": /objects/0/components/0/mass: expected a number, got \"heavy\"";
-    EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end()) << "missing: " << expected;
+    const std::string expected = (dir / "scenes/broken.json").string() +
+                                 ": /objects/0/components/0/mass: expected a number, got \"heavy\"";
+    EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end())
+        << "missing: " << expected;
     std::filesystem::remove_all(dir);
 }
 

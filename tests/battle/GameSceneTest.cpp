@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "battle/BattleTypesRegistration.h"
 #include "battle/Components.h"
 #include "battle/Events.h"
@@ -12,13 +13,12 @@
 #include "platform/anim/Animator.h"
 #include "platform/app/FrameServices.h"
 #include "platform/ecs/EcsConversion.h"
-#include "app/Game.h"
-#include "services/analytics/AnalyticsBackends.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistration.h"
 #include "platform/resources/Resources.h"
+#include "services/analytics/AnalyticsBackends.h"
 #include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ protected:
     /// The build's assets (with the generated sounds) under CTest, else the source tree.
     static std::filesystem::path Assets() {
         const char* env = std::getenv("WB_ASSETS");
-        return env != nullptr && *env != 0 ? std::filesystem::path(env) : std::filesystem::path(WB_SOURCE_ASSETS);
+        return env != nullptr && *env != 0 ? std::filesystem::path(env)
+                                           : std::filesystem::path(WB_SOURCE_ASSETS);
     }
 
     GameScene() {

@@ -53,7 +53,8 @@ TEST_F(BattleFlow, EnemiesComeAndDieAndTheirExperienceRaisesTheLevel) {
     EXPECT_GT(r.kills, 0) << "no enemy died";
     // Experience is credited only when the hero touches a dropped bonus.
     EXPECT_GE(r.level, 2) << "no experience was collected, or not enough for a level";
-    EXPECT_GE(r.frames, static_cast<long>(BATTLE_SECONDS * 60.0f) - 1) << "the battle ended early: " << r.result;
+    EXPECT_GE(r.frames, static_cast<long>(BATTLE_SECONDS * 60.0f) - 1)
+        << "the battle ended early: " << r.result;
 }
 
 TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {

@@ -44,7 +44,9 @@ struct ServiceCalls : IUISystem, IStartup, IBattleFactory {
     void Setup() override { calls.push_back("Setup"); }
     wb::GameObject* CreateBonus(BonusType, const glm::vec3&) override { return nullptr; }
     wb::GameObject* CreateBomb(const glm::vec3&, const PlayerGunInfo&) override { return nullptr; }
-    wb::GameObject* CreateRocket(const PlayerGunInfo&, const glm::vec3&, const glm::vec3&) override { return nullptr; }
+    wb::GameObject* CreateRocket(const PlayerGunInfo&, const glm::vec3&, const glm::vec3&) override {
+        return nullptr;
+    }
     wb::GameObject* CreateBoomerang(const PlayerGunInfo&, wb::Transform*) override { return nullptr; }
     wb::GameObject* CreateEnemy(wb::EcsWorld*, EnemyType, const glm::vec3&, bool) override { return nullptr; }
     void Destroy(wb::GameObject*) override {}

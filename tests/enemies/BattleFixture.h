@@ -95,7 +95,9 @@ protected:
     static wb::Animator& AnimatorOf(const wb::EcsEntity& enemy) {
         return *enemy.Get<AnimatorModelComponent>().animator.Get();
     }
-    static void Hit(const wb::EcsEntity& entity, float power) { entity.Get<BulletColliderEvent>().DamagePower = power; }
+    static void Hit(const wb::EcsEntity& entity, float power) {
+        entity.Get<BulletColliderEvent>().DamagePower = power;
+    }
 
     wb::Engine engine{5};
     wb::GameClock clock;

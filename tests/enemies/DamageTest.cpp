@@ -34,7 +34,8 @@ TEST_F(Damage, AHitTakesLifeAndShowsTheLifeLineTheNextOneKills) {
     Frames(1, 0.25f);
     EXPECT_EQ(player.kills, 1);
     ASSERT_TRUE(enemy.Has<DyingEnemyTag>());
-    EXPECT_EQ(enemy.Get<DyingEnemyTag>().Ani, DamageSystem::LYING) << "the death starts in the frame of the hit";
+    EXPECT_EQ(enemy.Get<DyingEnemyTag>().Ani, DamageSystem::LYING)
+        << "the death starts in the frame of the hit";
     EXPECT_GE(AnimatorOf(enemy).GetInteger("die"), 1);
     EXPECT_EQ(ObjectOf(enemy).GetComponent<wb::Rigidbody>(), nullptr);
     EXPECT_EQ(ObjectOf(enemy).GetComponent<wb::Collider>(), nullptr);
@@ -106,16 +107,17 @@ TEST_P(HitSounds, PlayTheKindsSound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HitSounds,
-    ::testing::Values(HitSoundCase{"DogHurt", EnemyType::DogZombie, 1.0f, {{SoundId::DogDie1, 3, false}}},
-                      HitSoundCase{"FatKilled", EnemyType::FatZombie, 20.0f, {{SoundId::EnemyFatDie1, 2, false}}},
-                      HitSoundCase{"CrawlerHurt", EnemyType::CrawlingZombie, 1.0f,
-                                   {{SoundId::CrawlingZombieDie1, 3, false}}},
-                      HitSoundCase{"CrawlerKilled", EnemyType::CrawlingZombie, 20.0f,
-                                   {{SoundId::CrawlingZombieDie4, 1, false}}},
-                      HitSoundCase{"GhostKilled", EnemyType::GhostZombie, 20.0f, {{SoundId::GhostDie1, 1, false}}},
-                      HitSoundCase{"ShooterIsSilent", EnemyType::ShootZombie, 20.0f, {}},
-                      HitSoundCase{"BossHurtIsSilent", EnemyType::Boss1, 1.0f, {}},
-                      HitSoundCase{"BossKilled", EnemyType::Boss1, 20.0f, {{SoundId::BossDie1, 1, true}}}),
+    ::testing::Values(
+        HitSoundCase{"DogHurt", EnemyType::DogZombie, 1.0f, {{SoundId::DogDie1, 3, false}}},
+        HitSoundCase{"FatKilled", EnemyType::FatZombie, 20.0f, {{SoundId::EnemyFatDie1, 2, false}}},
+        HitSoundCase{
+            "CrawlerHurt", EnemyType::CrawlingZombie, 1.0f, {{SoundId::CrawlingZombieDie1, 3, false}}},
+        HitSoundCase{
+            "CrawlerKilled", EnemyType::CrawlingZombie, 20.0f, {{SoundId::CrawlingZombieDie4, 1, false}}},
+        HitSoundCase{"GhostKilled", EnemyType::GhostZombie, 20.0f, {{SoundId::GhostDie1, 1, false}}},
+        HitSoundCase{"ShooterIsSilent", EnemyType::ShootZombie, 20.0f, {}},
+        HitSoundCase{"BossHurtIsSilent", EnemyType::Boss1, 1.0f, {}},
+        HitSoundCase{"BossKilled", EnemyType::Boss1, 20.0f, {{SoundId::BossDie1, 1, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// Frames of 0.125 s: the reaction's 0.25 s pass in exactly two frames after the hit's.

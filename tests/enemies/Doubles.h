@@ -190,7 +190,9 @@ public:
     }
     void ClosePopup(const std::string&, wb::GameObject*) override {}
     void CloseAllOpenedPopups() override {}
-    BasePopup* OpenPopup2(const std::string& id, const PopupArgs& args) override { return OpenPopup(id, args); }
+    BasePopup* OpenPopup2(const std::string& id, const PopupArgs& args) override {
+        return OpenPopup(id, args);
+    }
 
 private:
     PopupEvent openedEvent;

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(MoveOut, EnemiesFleeAtSixTimesTheirSpeedAndTheSystemStopsWhenNoneIsLeft) {
     const wb::EcsEntity enemy = MakeEnemy({19.0f, 0.0f, 0.0f}); // speed 2: 12 units a second
-    MakeEnemy({0.0f, 0.0f, 5.0f}).Get<DyingEnemyTag>(); // the dead flee too
+    MakeEnemy({0.0f, 0.0f, 5.0f}).Get<DyingEnemyTag>();         // the dead flee too
     Frames(1, 0.05f);
     EXPECT_NEAR(TransformOf(enemy).Position().x, 19.6f, 1e-4f);
     EXPECT_EQ(factory.destroyed, 0);

@@ -78,7 +78,8 @@ class StrikeRange : public Strike, public ::testing::WithParamInterface<RangeCas
 
 TEST_P(StrikeRange, DecidesBetweenChaseAndStrike) {
     const RangeCase c = GetParam();
-    const wb::EcsEntity enemy = MakeEnemy({0.0f, 0.0f, c.distance}, 10.0f, 5.0f, EnemyType::Zombie, c.aniState);
+    const wb::EcsEntity enemy =
+        MakeEnemy({0.0f, 0.0f, c.distance}, 10.0f, 5.0f, EnemyType::Zombie, c.aniState);
     Steps(50); // one strike and part of its recovery
     EXPECT_EQ(Phase(enemy), c.phaseAfter);
 }

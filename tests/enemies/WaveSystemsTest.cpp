@@ -111,7 +111,7 @@ TEST_F(Waves, AtTheLastWaveTheTimerNeverAdvancesAndTheStreamsKeepSpawning) {
 TEST_F(Waves, AWaveChangeDuringTheWaitRestartsTheSequenceForTheNextWave) {
     StartWaves({WaveData("a", 100.0f, Streams{{EnemyType::FatZombie, 0.5f}}),
                 WaveData("b", 100.0f, Streams{{EnemyType::GhostZombie, 0.5f}})});
-    Frames(4, 0.25f); // 1 s into the wait
+    Frames(4, 0.25f);            // 1 s into the wait
     player.SetEnemiesNextWave(); // a level-up choice
     Frames(40, 0.25f);
     ASSERT_EQ(ui.opened.size(), 2u);

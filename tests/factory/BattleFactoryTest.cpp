@@ -1,12 +1,12 @@
 #include "FactoryFixture.h"
 
-#include "support/LogRecorder.h"
 #include "battle/Providers.h"
 #include "data/GunData.h"
 #include "data/PlayerGunInfo.h"
 #include "factory/ContactSenders.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleEffect.h"
+#include "support/LogRecorder.h"
 
 #include <cmath>
 #include <map>
@@ -39,7 +39,8 @@ protected:
         for (const char* name : {"ZA", "ZB", "ZC"})
             WriteTemplate(std::string("prefabs/") + name, EnemyJson(name));
         gameData.enemies.emplace_back(EnemyType::Zombie, 1.5f,
-                                      std::vector<std::string>{"prefabs/ZA", "prefabs/ZB", "prefabs/ZC"}, 25.0f, 8.0f);
+                                      std::vector<std::string>{"prefabs/ZA", "prefabs/ZB", "prefabs/ZC"},
+                                      25.0f, 8.0f);
     }
 };
 
@@ -87,7 +88,8 @@ TEST_F(BattleFactoryTest, EnemyRecordsComeFromTheEnemyRecordAndTheCallersFlag) {
 TEST_F(BattleFactoryTest, UnknownEnemyKindAndGunWithoutEntryAreReportedAndCreateNothing) {
     wb::test::LogRecorder log;
     EXPECT_EQ(factory->CreateEnemy(&world, EnemyType::GhostZombie, {}, true), nullptr);
-    EXPECT_EQ(factory->CreateBulletFor(&world, Gun(GunType::Automat), WeaponElements{}, {}, "Enemy"), nullptr);
+    EXPECT_EQ(factory->CreateBulletFor(&world, Gun(GunType::Automat), WeaponElements{}, {}, "Enemy"),
+              nullptr);
     EXPECT_EQ(log.Count(wb::log::Level::Error, "Cannot create enemy type of GhostZombie"), 1);
     EXPECT_EQ(log.Count(wb::log::Level::Error, "Cannot find bullet for weapon: Automat"), 1);
     EXPECT_TRUE(factory->enemiesRoot->Children().empty());
@@ -120,7 +122,8 @@ TEST_F(BattleFactoryTest, BossesDropFromAboveEachSpawnPointKeepingTheirDesignerP
                                                    "rightHandBullet": "HandR", "Dropped": true}},
         {"type": "DamagableTagProvider", "value": {"Life": 1, "DieParticles": "Drop"}}],
       "children": [{"name": "Drop", "components": [{"type": "ParticleEffect"}]}, {"name": "HandL"}, {"name": "HandR"}]})");
-    gameData.enemies.emplace_back(EnemyType::Boss1, 1.0f, std::vector<std::string>{"prefabs/Boss"}, 2500.0f, 25.0f);
+    gameData.enemies.emplace_back(EnemyType::Boss1, 1.0f, std::vector<std::string>{"prefabs/Boss"}, 2500.0f,
+                                  25.0f);
     std::vector<glm::vec3> points{{5, 0, 5}, {-5, 0, 5}, {5, 0, -5}, {-5, 0, -5}};
     for (const glm::vec3& p : points) {
         wb::GameObject& point = engine.CreateObject("Spawn");
@@ -156,7 +159,8 @@ TEST_F(BattleFactoryTest, ThrownWeaponsAndBonusGetTheirRecords) {
         {"type": "RocketTagProvider"}]})");
     WriteTemplate("prefabs/Boomerang", R"({"name": "Boomerang", "components": [{"type": "ConvertToEntity"},
         {"type": "BoomerangTagProvider"}, {"type": "DoDamageTagProvider", "value": {"SelfDestroy": true}}]})");
-    WriteTemplate("prefabs/Exp", R"({"name": "Exp", "tag": "Bonus", "components": [{"type": "ConvertToEntity"},
+    WriteTemplate("prefabs/Exp",
+                  R"({"name": "Exp", "tag": "Bonus", "components": [{"type": "ConvertToEntity"},
         {"type": "BonusComponentProvider", "value": {"Value": 1}}]})");
     factory->bombPrefab = Ref("prefabs/Bomb");
     factory->rocketPrefab = Ref("prefabs/Rocket");
@@ -239,7 +243,8 @@ protected:
         weapon.weaponObj = &model;
         weapon.SpawnLocatorMuzzleFlare = &engine.CreateObject("Muzzle", &model.GetTransform()).GetTransform();
         for (int i = 0; i < 2; ++i)
-            weapon.ShellLocators.emplace_back(&engine.CreateObject("Shell", &model.GetTransform()).GetTransform());
+            weapon.ShellLocators.emplace_back(
+                &engine.CreateObject("Shell", &model.GetTransform()).GetTransform());
     }
 
     /// Names of what the shot left under the bullets' parent.

@@ -44,7 +44,9 @@ class RecordingSoundBase final : public ISoundBase {
 public:
     std::vector<std::pair<SoundId, int>> played;
 
-    void PlaySound(SoundId sound, int rndFromCount, bool) override { played.emplace_back(sound, rndFromCount); }
+    void PlaySound(SoundId sound, int rndFromCount, bool) override {
+        played.emplace_back(sound, rndFromCount);
+    }
     void StopSound(SoundId, int) override {}
 };
 
@@ -160,8 +162,8 @@ TEST_F(BonusPickupTest, EachTouchedBonusIsCreditedOnceWithASoundAndRemoved) {
     Touch(big);
     pickup.Run();
 
-    EXPECT_EQ(playerLogic.bonuses,
-              (std::vector<std::pair<BonusType, int>>{{BonusType::Experience, 1}, {BonusType::Experience, 5}}));
+    EXPECT_EQ(playerLogic.bonuses, (std::vector<std::pair<BonusType, int>>{{BonusType::Experience, 1},
+                                                                           {BonusType::Experience, 5}}));
     EXPECT_EQ(sound.played, (std::vector<std::pair<SoundId, int>>(2, {SoundId::TakeExp1, 3})));
     EXPECT_FALSE(small.IsAlive());
     EXPECT_FALSE(big.IsAlive());

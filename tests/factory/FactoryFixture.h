@@ -80,9 +80,10 @@ protected:
     wb::MapObjToEnt& Map() { return engine.Module<wb::EcsConversion>().Map(); }
     wb::EcsEntity EntityOf(const wb::GameObject* object) { return Map().Get(object); }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("wb_factory_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("wb_factory_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     wb::Engine engine{11};
     wb::EcsWorld world;
     wb::EcsSystems systems{world};

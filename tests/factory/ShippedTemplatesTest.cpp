@@ -18,8 +18,9 @@ std::vector<std::string> BattleTemplates(const std::string& folder) {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(PREFABS / folder))
         if (entry.path().extension() == ".json")
-            out.push_back("prefabs/" +
-                          std::filesystem::relative(entry.path(), PREFABS).replace_extension().generic_string());
+            out.push_back(
+                "prefabs/" +
+                std::filesystem::relative(entry.path(), PREFABS).replace_extension().generic_string());
     return out;
 }
 
@@ -41,7 +42,8 @@ TEST_F(ShippedTemplatesTest, EveryBattleTemplateLoadsCleanly) {
 TEST_F(ShippedTemplatesTest, EnemiesBecomeEntitiesTheEnemySystemsFindWithBonesTheirControllerMoves) {
     for (const std::string& path : BattleTemplates("enemies")) {
         SCOPED_TRACE(path);
-        wb::GameObject* enemy = engine.Module<wb::Resources>().Instantiate(*engine.Module<wb::Resources>().LoadTemplate(path));
+        wb::GameObject* enemy =
+            engine.Module<wb::Resources>().Instantiate(*engine.Module<wb::Resources>().LoadTemplate(path));
         ASSERT_NE(enemy, nullptr);
         Frame();
         EXPECT_EQ(enemy->Tag(), "Enemy");
@@ -56,8 +58,9 @@ TEST_F(ShippedTemplatesTest, EnemiesBecomeEntitiesTheEnemySystemsFindWithBonesTh
         const wb::Animator* animator = entity.Get<AnimatorModelComponent>().animator.Get();
         ASSERT_NE(animator, nullptr);
         const bool dog = entity.Get<EnemyArmyTag>().EnemyType == EnemyType::DogZombie;
-        for (const char* bone : dog ? std::vector<const char*>{"Body/Head", "Body/LegFL", "Body/LegBR", "Body/Tail"}
-                                    : std::vector<const char*>{"Hips/Torso/Head", "Hips/Torso/ArmR", "Hips/LegL"})
+        for (const char* bone :
+             dog ? std::vector<const char*>{"Body/Head", "Body/LegFL", "Body/LegBR", "Body/Tail"}
+                 : std::vector<const char*>{"Hips/Torso/Head", "Hips/Torso/ArmR", "Hips/LegL"})
             EXPECT_NE(animator->GetTransform().Find(bone), nullptr) << bone;
         if (entity.Get<EnemyArmyTag>().EnemyType == EnemyType::Boss1) {
             EXPECT_TRUE(entity.Get<EnemyBossTag>().initDropEffect);
@@ -67,7 +70,8 @@ TEST_F(ShippedTemplatesTest, EnemiesBecomeEntitiesTheEnemySystemsFindWithBonesTh
             EXPECT_TRUE(entity.Has<DoDamageTag>());
             EXPECT_TRUE(entity.Get<DamagableTag>().DieParticles);
         }
-        EXPECT_EQ(entity.Has<EnemyShooterArmyTag>(), entity.Get<EnemyArmyTag>().EnemyType == EnemyType::ShootZombie);
+        EXPECT_EQ(entity.Has<EnemyShooterArmyTag>(),
+                  entity.Get<EnemyArmyTag>().EnemyType == EnemyType::ShootZombie);
         engine.Destroy(*enemy);
     }
 }

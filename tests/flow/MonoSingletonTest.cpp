@@ -28,7 +28,9 @@ TEST_F(MonoSingletonFixture, ReadingWithNoInstanceMakesOneTemporaryInstanceOnce)
     EXPECT_EQ(a, b);
     EXPECT_TRUE(Popups::IsTemporaryInstance());
     EXPECT_EQ(Popups::inits, 1);
-    EXPECT_EQ(log.Count(wb::log::Level::Warning, "No instance of (anonymous namespace)::Popups, a temporary one is created."), 1);
+    EXPECT_EQ(log.Count(wb::log::Level::Warning,
+                        "No instance of (anonymous namespace)::Popups, a temporary one is created."),
+              1);
     EXPECT_EQ(a->Owner().Name(), "Temp Instance of (anonymous namespace)::Popups");
 }
 

@@ -90,7 +90,8 @@ TEST_F(StateMachineFixture, RequestsAreComparedWhenMadeAndRunInOrder) {
     machine.SetState(1);  // compared with -1 when made: both run
     machine.SetState(-1); // equal to the index when made: dropped
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"start B", "change -1 1", "end B", "start B", "change 1 1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start B", "change -1 1", "end B", "start B", "change 1 1"}));
     journal.clear();
     machine.SetState(-1);
     Frame();

@@ -70,15 +70,13 @@ TEST_F(PistolFixture, TargetsTheNearestEnemyInRangeAndTheFirstOfEquals) {
     const wb::EcsEntity beyond = SpawnEnemy({10.01f, 0.0f, 0.0f});
     EXPECT_EQ(nearest(), nullptr) << "a little beyond the range";
     const wb::EcsEntity atRange = SpawnEnemy({0.0f, 0.0f, -10.0f});
-    EXPECT_EQ(nearest(), atRange.Get<MovableModelComponent>().Transform.Get())
-        << "exactly at the range";
+    EXPECT_EQ(nearest(), atRange.Get<MovableModelComponent>().Transform.Get()) << "exactly at the range";
     const wb::EcsEntity first = SpawnEnemy({6.0f, 0.0f, 0.0f});
     SpawnEnemy({0.0f, 0.0f, 6.0f});
     EXPECT_EQ(nearest(), first.Get<MovableModelComponent>().Transform.Get());
 
     first.Get<DyingEnemyTag>();
-    EXPECT_NE(nearest(), first.Get<MovableModelComponent>().Transform.Get())
-        << "the dying are not targets";
+    EXPECT_NE(nearest(), first.Get<MovableModelComponent>().Transform.Get()) << "the dying are not targets";
     (void)beyond;
 }
 
@@ -97,7 +95,9 @@ TEST_F(PistolFixture, TheShotAsksTheFactoryForItsEffectsAtTheTarget) {
     WeaponElements pistolModel;
     pistolModel.GunType = GunType::Pistol;
     pistolModel.ShellLocators.resize(2);
-    hero.Get<MainPersWeaponComponent>().WeaponElements = {WeaponElements{GunType::Uzi}, pistolModel};
+    WeaponElements uziModel;
+    uziModel.GunType = GunType::Uzi;
+    hero.Get<MainPersWeaponComponent>().WeaponElements = {uziModel, pistolModel};
     SpawnEnemy({0.0f, 0.0f, 10.0f});
     StartPistol(1.0f);
     const PlayerGunInfo& gun = *playerData.GetGunData(GunType::Pistol);
@@ -153,7 +153,8 @@ TEST_F(ShotgunFixture, PistolAndShotgunOnOneEnemyInOneFrameLeaveTheShotgunsPower
     const wb::EcsEntity enemy = SpawnEnemy({0.0f, 0.0f, 10.0f});
     playerData.Own(GunType::Pistol, 1.0f, 10.0f, 25.0f);
     playerData.Own(GunType::Shotgun, 1.0f, 35.0f, 25.0f);
-    Start(std::make_unique<PlayerShootingPistolSystem>(engine), std::make_unique<PlayerShootingShotgunSystem>(engine));
+    Start(std::make_unique<PlayerShootingPistolSystem>(engine),
+          std::make_unique<PlayerShootingShotgunSystem>(engine));
     float power = 0.0f;
     while (power == 0.0f && engine.Clock().time < 2.0f) {
         Frame();

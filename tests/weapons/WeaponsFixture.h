@@ -76,7 +76,9 @@ public:
 /// Records the sounds asked for.
 class RecordingSoundBase final : public ISoundBase {
 public:
-    void PlaySound(SoundId sound, int rndFromCount, bool) override { played.push_back({sound, rndFromCount}); }
+    void PlaySound(SoundId sound, int rndFromCount, bool) override {
+        played.push_back({sound, rndFromCount});
+    }
     void StopSound(SoundId sound, int count) override { stopped.push_back({sound, count}); }
 
     struct Call {

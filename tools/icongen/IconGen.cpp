@@ -55,11 +55,14 @@ std::vector<Icon> Icons() {
         {"Shotgun", Union({Box(70, 54, 48, 6), Box(70, 66, 36, 5), Box(26, 70, 14, 11, 18)}), 190, 140, 90},
         {"Uzi", Union({Box(62, 50, 30, 11), Box(58, 80, 7, 20), Box(95, 50, 10, 4), Box(36, 66, 6, 12, -20)}),
          150, 160, 175},
-        {"Automat", Union({Box(66, 52, 46, 7), Box(70, 72, 6, 14, 10), Box(30, 60, 14, 10, 10), Box(108, 52, 10, 3)}),
+        {"Automat",
+         Union({Box(66, 52, 46, 7), Box(70, 72, 6, 14, 10), Box(30, 60, 14, 10, 10), Box(108, 52, 10, 3)}),
          120, 140, 110},
-        {"Dynamite", Union({Box(48, 70, 9, 30), Box(64, 70, 9, 30), Box(80, 70, 9, 30), Box(72, 30, 2, 12, 25)}),
-         220, 70, 60},
-        {"Rocket", Union({Box(64, 64, 14, 34, 45), Circle(88, 40, 13), Box(38, 90, 12, 6, 45), Box(36, 70, 6, 10, 45)}),
+        {"Dynamite",
+         Union({Box(48, 70, 9, 30), Box(64, 70, 9, 30), Box(80, 70, 9, 30), Box(72, 30, 2, 12, 25)}), 220, 70,
+         60},
+        {"Rocket",
+         Union({Box(64, 64, 14, 34, 45), Circle(88, 40, 13), Box(38, 90, 12, 6, 45), Box(36, 70, 6, 10, 45)}),
          230, 150, 60},
         {"Boomerang", Union({Box(48, 52, 34, 9, 40), Box(80, 52, 34, 9, -40)}), 210, 170, 110},
     };
@@ -71,8 +74,8 @@ std::vector<unsigned char> Draw(const Icon& icon) {
     for (int y = 0; y < SIZE; ++y)
         for (int x = 0; x < SIZE; ++x) {
             const float d = icon.shape(x + 0.5f, y + 0.5f);
-            const float fill = std::clamp(0.5f - d, 0.0f, 1.0f);              // inside the shape
-            const float edge = std::clamp(0.5f - (d - OUTLINE), 0.0f, 1.0f);  // inside the outline
+            const float fill = std::clamp(0.5f - d, 0.0f, 1.0f);             // inside the shape
+            const float edge = std::clamp(0.5f - (d - OUTLINE), 0.0f, 1.0f); // inside the outline
             // A soft vertical shade gives the flat shape a little volume.
             const float shade = 1.05f - 0.25f * static_cast<float>(y) / SIZE;
             unsigned char* p = &rgba[(y * SIZE + x) * 4];

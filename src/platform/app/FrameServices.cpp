@@ -16,6 +16,8 @@ TweenModule::TweenModule(Engine& e) : engine(e) {
     hook = engine.AddHook(Phase::Timers, TICK_ORDER, [this] { tweens.Tick(engine.Clock().deltaTime); });
 }
 
-TweenModule::~TweenModule() { engine.RemoveHook(hook); }
+TweenModule::~TweenModule() {
+    engine.RemoveHook(hook);
+}
 
 } // namespace wb

@@ -10,7 +10,9 @@ MainThreadDispatcher::MainThreadDispatcher(Engine& e) : engine(e) {
     hook = engine.AddHook(Phase::Timers, HOOK_ORDER, [this] { Drain(); });
 }
 
-MainThreadDispatcher::~MainThreadDispatcher() { engine.RemoveHook(hook); }
+MainThreadDispatcher::~MainThreadDispatcher() {
+    engine.RemoveHook(hook);
+}
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
     std::lock_guard lock(mutex);

@@ -42,7 +42,8 @@ public:
             Compact();
     }
     [[nodiscard]] std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(handlers.begin(), handlers.end(), [](auto& h) { return h.live; }));
+        return static_cast<std::size_t>(
+            std::count_if(handlers.begin(), handlers.end(), [](auto& h) { return h.live; }));
     }
 
 private:

@@ -12,9 +12,15 @@ enum class Level { Info, Warning, Error };
 /// Writes one line at the given level to every sink.
 void Write(Level level, std::string_view text);
 
-inline void Info(std::string_view text) { Write(Level::Info, text); }
-inline void Warning(std::string_view text) { Write(Level::Warning, text); }
-inline void Error(std::string_view text) { Write(Level::Error, text); }
+inline void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(Level::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 /// Composite texts with numbered placeholders ("There is no {0} with this id {1}").
 template <class... A> void Info(fmt::format_string<A...> f, A&&... a) {
@@ -27,7 +33,8 @@ template <class... A> void Error(fmt::format_string<A...> f, A&&... a) {
     Write(Level::Error, fmt::format(f, std::forward<A>(a)...));
 }
 
-/// Adds a log file (windowed runs keep one under $XDG_STATE_HOME/wavebreak/). Returns false when it cannot be opened.
+/// Adds a log file (windowed runs keep one under $XDG_STATE_HOME/wavebreak/). Returns false when it cannot be
+/// opened.
 bool AddFileSink(const std::string& path);
 /// Lowest level written to the console; tests and headless runs quieten it.
 void SetConsoleLevel(Level level);

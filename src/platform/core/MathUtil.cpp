@@ -80,7 +80,9 @@ float Bearing(const glm::vec3& from, const glm::vec3& to) {
     return glm::degrees(std::atan2(to.z - from.z, to.x - from.x));
 }
 
-glm::quat YawForBearing(float bearingDegrees) { return Euler(0.0f, 90.0f - bearingDegrees, 0.0f); }
+glm::quat YawForBearing(float bearingDegrees) {
+    return Euler(0.0f, 90.0f - bearingDegrees, 0.0f);
+}
 
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDelta) {
     const glm::vec3 d = target - current;

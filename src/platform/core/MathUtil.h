@@ -12,7 +12,9 @@ inline constexpr glm::vec3 RIGHT{1.0f, 0.0f, 0.0f};
 
 /// Rotation from Euler angles in degrees (pitch about x, yaw about y, roll about z).
 glm::quat Euler(const glm::vec3& degrees);
-inline glm::quat Euler(float x, float y, float z) { return Euler({x, y, z}); }
+inline glm::quat Euler(float x, float y, float z) {
+    return Euler({x, y, z});
+}
 /// Euler angles in degrees, each in [0, 360), that give back `q`.
 glm::vec3 ToEuler(const glm::quat& q);
 /// Rotation whose forward is `forward` and whose up is as close to `up` as possible.

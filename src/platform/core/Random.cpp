@@ -6,7 +6,9 @@ namespace wb {
 
 Random::Random(std::uint64_t seed) : engine(seed) {}
 
-void Random::Seed(std::uint64_t seed) { engine.seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    engine.seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min)

@@ -29,7 +29,9 @@ public:
     [[nodiscard]] bool IsBound(std::type_index service) const { return bindings.count(service) != 0; }
 
     /// The component serving I, or nullptr when unbound or not found.
-    template <class I> [[nodiscard]] I* Resolve() const { return static_cast<I*>(Resolve(typeid(I)).service); }
+    template <class I> [[nodiscard]] I* Resolve() const {
+        return static_cast<I*>(Resolve(typeid(I)).service);
+    }
 
     /// Fills every declared service field of `component` whose interface is bound; others keep their values.
     void Inject(Component& component) const;

@@ -1,11 +1,10 @@
 #include "platform/ecs/EcsPool.h"
 
-#include <algorithm>
-
 namespace wb::detail {
 
-void EcsPoolBase::GrowSlotIndex(int entity) {
-    slotOf.resize(std::max<size_t>(entity + 1, slotOf.size() * 2), -1);
+void EcsPoolBase::ReserveEntities(int count) {
+    if (count > static_cast<int>(slotOf.size()))
+        slotOf.resize(count, -1);
 }
 
 int EcsPoolBase::AppendSlot(int entity) {

@@ -21,10 +21,11 @@ public:
 
     /// This pool's bit in the world's per-entity record masks.
     [[nodiscard]] int Bit() const { return bit; }
-    /// Slot of the entity's record, or -1 when it has none.
-    [[nodiscard]] int SlotOf(int entity) const {
-        return entity < static_cast<int>(slotOf.size()) ? slotOf[entity] : -1;
-    }
+    /// Slot of the entity's record, or -1 when it has none. The world keeps the index as long as
+    /// its entity arrays (`ReserveEntities`), so a live id needs no bounds check.
+    [[nodiscard]] int SlotOf(int entity) const { return slotOf[entity]; }
+    /// Makes room in the slot index for entity ids below `count`.
+    void ReserveEntities(int count);
     /// Number of slots ever used; `OwnerOf` tells which hold a record.
     [[nodiscard]] int SlotCount() const { return static_cast<int>(ownerOf.size()); }
     /// Entity whose record is in the slot, or -1 for a free slot.
@@ -32,9 +33,10 @@ public:
 
     /// Frees the entity's record slot. A deferred slot is not handed out again until
     /// `ReleaseDeferred`, so a locked filter that still lists the entity never reads a newcomer's record.
-    void Remove(int entity, bool deferSlot) {
-        const int slot = slotOf[entity];
-        if (resetOnRemove)
+    void Remove(int entity, bool deferSlot) { Remove(entity, slotOf[entity], deferSlot); }
+    /// As above, for a caller that already read the entity's slot.
+    void Remove(int entity, int slot, bool deferSlot) {
+        if (resetOnRemove) [[unlikely]]
             Reset(slot);
         slotOf[entity] = -1;
         ownerOf[slot] = -1;
@@ -45,12 +47,12 @@ public:
     /// Filters whose include (exclude) list names this type; the world keeps them current.
     std::vector<EcsFilterBase*> including;
     std::vector<EcsFilterBase*> excluding;
+    /// Some filter names this type: one flag for the hot paths instead of two vector checks.
+    bool watched = false;
 
 protected:
     /// Slot for a new record of the entity; `reused` tells a freed slot from a new one at the end.
     [[gnu::always_inline]] int Acquire(int entity, bool& reused) {
-        if (entity >= static_cast<int>(slotOf.size())) [[unlikely]]
-            GrowSlotIndex(entity);
         int slot;
         reused = !freeSlots.empty();
         if (reused) {
@@ -66,7 +68,6 @@ protected:
     virtual void Reset(int slot) = 0;
 
 private:
-    void GrowSlotIndex(int entity);
     int AppendSlot(int entity);
 
     int bit;

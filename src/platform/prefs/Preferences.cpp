@@ -86,7 +86,9 @@ void Preferences::Load() {
                  backup.string());
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values.count(key) != 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values.count(key) != 0;
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = values.find(key);

@@ -17,7 +17,9 @@ Resources::Resources(Engine& e) : engine(e) {
     });
 }
 
-Resources::~Resources() { engine.RemoveHook(hook); }
+Resources::~Resources() {
+    engine.RemoveHook(hook);
+}
 
 void Resources::SetAssets(AssetFolder folder) {
     assets = std::move(folder);
@@ -81,15 +83,17 @@ GameObject* Resources::Instantiate(const Template& source, Transform* parent) {
     return go;
 }
 
-GameObject* Resources::Instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
-                                   Transform* parent) {
+GameObject* Resources::Instantiate(const Template& source, const glm::vec3& position,
+                                   const glm::quat& rotation, Transform* parent) {
     LoadErrors errors;
     GameObject* go = BuildFromTemplate(engine, source, parent, errors, &position, &rotation);
     Report(errors);
     return go;
 }
 
-void Resources::LoadScene(const std::string& name) { pendingScene = name; }
+void Resources::LoadScene(const std::string& name) {
+    pendingScene = name;
+}
 
 bool Resources::LoadSceneNow(const std::string& name) {
     LoadErrors errors;

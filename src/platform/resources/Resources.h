@@ -22,7 +22,9 @@ public:
     /// A template by asset path without extension ("prefabs/Zombie1" → prefabs/Zombie1.json); cached.
     const Template* LoadTemplate(const std::string& path);
     /// A template by resource path ("UIPopups/LevelUpPopup" → Resources/UIPopups/LevelUpPopup.json).
-    const Template* Load(const std::string& resourcePath) { return LoadTemplate("Resources/" + resourcePath); }
+    const Template* Load(const std::string& resourcePath) {
+        return LoadTemplate("Resources/" + resourcePath);
+    }
 
     /// Copies `source` under `parent` (at its own pose, or at `position`/`rotation` in world space).
     GameObject* Instantiate(const Template& source, Transform* parent = nullptr);

@@ -38,8 +38,8 @@ Template::~Template() = default;
 
 namespace {
 
-const std::vector<std::string> OBJECT_KEYS = {"name", "tag", "active", "position", "rotation", "scale",
-                                              "components", "children"};
+const std::vector<std::string> OBJECT_KEYS = {"name",     "tag",   "active",     "position",
+                                              "rotation", "scale", "components", "children"};
 const std::vector<std::string> COMPONENT_KEYS = {"type", "enabled"};
 
 struct Parser {
@@ -50,7 +50,9 @@ struct Parser {
     std::vector<std::pair<std::string, std::string>> refs; // (path, jsonPath)
     std::vector<std::pair<std::string, std::string>>* assets = nullptr;
 
-    void Error(const std::string& path, const std::string& message) { errors.push_back({file, path, message}); }
+    void Error(const std::string& path, const std::string& message) {
+        errors.push_back({file, path, message});
+    }
 
     bool ReadVec3(const json& j, const std::string& key, glm::vec3& out, const std::string& path) {
         if (!j.contains(key))
@@ -161,7 +163,8 @@ struct Parser {
     }
 };
 
-const Template::Node* FindNode(const std::vector<std::unique_ptr<Template::Node>>& nodes, const std::string& path) {
+const Template::Node* FindNode(const std::vector<std::unique_ptr<Template::Node>>& nodes,
+                               const std::string& path) {
     const auto slash = path.find('/');
     const std::string head = path.substr(0, slash);
     for (auto& n : nodes)
@@ -170,8 +173,10 @@ const Template::Node* FindNode(const std::vector<std::unique_ptr<Template::Node>
     return nullptr;
 }
 
-/// References in a template are paths below its root ("." is the root); in a scene they start with a root's name.
-template <class Roots, class Find> auto ResolveRef(const Roots& roots, bool scene, const std::string& path, Find find) {
+/// References in a template are paths below its root ("." is the root); in a scene they start with a root's
+/// name.
+template <class Roots, class Find>
+auto ResolveRef(const Roots& roots, bool scene, const std::string& path, Find find) {
     using Result = decltype(find(roots, path));
     if (roots.empty())
         return Result{};
@@ -182,7 +187,9 @@ template <class Roots, class Find> auto ResolveRef(const Roots& roots, bool scen
     return find(roots.front()->children, path);
 }
 
-bool IsSceneFile(const json& j) { return j.is_object() && j.contains("objects"); }
+bool IsSceneFile(const json& j) {
+    return j.is_object() && j.contains("objects");
+}
 
 } // namespace
 
@@ -210,9 +217,8 @@ std::unique_ptr<Template> ParseTemplateFile(const std::string& text, const std::
     }
     for (auto& [ref, jsonPath] : parser.refs) {
         const std::string objectPath = ref.substr(0, ref.find('#'));
-        const Template::Node* target = ResolveRef(roots, scene, objectPath, [](auto& nodes, const std::string& p) {
-            return FindNode(nodes, p);
-        });
+        const Template::Node* target = ResolveRef(
+            roots, scene, objectPath, [](auto& nodes, const std::string& p) { return FindNode(nodes, p); });
         if (!target)
             errors.push_back({file, jsonPath, "no object at \"" + objectPath + "\" in this file"});
     }
@@ -242,7 +248,8 @@ GameObject& BuildNode(Engine& engine, const std::string& file, const Template::N
         ctx.file = file;
         ctx.errors = &errors;
         ctx.reservedKeys = COMPONENT_KEYS;
-        ctx.deferRef = [&refs](const std::string& ref, const FieldInfo& f, void* addr, const std::string& jsonPath) {
+        ctx.deferRef = [&refs](const std::string& ref, const FieldInfo& f, void* addr,
+                               const std::string& jsonPath) {
             refs.push_back({ref, &f, addr, jsonPath});
         };
         ReadFields(*data.type, data.type->self(c), data.fields, ctx, data.jsonPath);
@@ -300,7 +307,8 @@ GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform*
         else if (Transform* t = built.front()->GetTransform().Find(objectPath))
             target = &t->Owner();
         if (!target) {
-            errors.push_back({source.File(), ref.jsonPath, "no object at \"" + objectPath + "\" in this file"});
+            errors.push_back(
+                {source.File(), ref.jsonPath, "no object at \"" + objectPath + "\" in this file"});
             continue;
         }
         if (!typeName.empty()) {
@@ -309,12 +317,14 @@ GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform*
                 if (const TypeInfo* t = TypeRegistry::Global().OfComponent(*c); t && t->name == typeName)
                     chosen = c.get();
             if (!chosen || !ref.field->assignComponent || !ref.field->assignComponent(ref.address, chosen))
-                errors.push_back({source.File(), ref.jsonPath,
-                                  "object \"" + objectPath + "\" has no " + typeName + " of the referenced type"});
+                errors.push_back(
+                    {source.File(), ref.jsonPath,
+                     "object \"" + objectPath + "\" has no " + typeName + " of the referenced type"});
             continue;
         }
         if (!ref.field->assignRef(ref.address, target))
-            errors.push_back({source.File(), ref.jsonPath, "object \"" + ref.path + "\" has no component of the referenced type"});
+            errors.push_back({source.File(), ref.jsonPath,
+                              "object \"" + ref.path + "\" has no component of the referenced type"});
     }
     for (std::size_t i = 0; i < built.size(); ++i)
         built[i]->SetActive(source.Roots()[i]->active);

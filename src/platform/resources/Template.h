@@ -36,9 +36,9 @@ private:
 /// Every problem is appended to `errors`; a template with errors is still returned when its shape
 /// allows, so that a scene with one bad component loads the rest.
 /// Asset paths named by fields are appended to `assets` (path, JSON path) when it is given.
-std::unique_ptr<Template> ParseTemplateFile(const std::string& text, const std::string& file, bool scene,
-                                            LoadErrors& errors,
-                                            std::vector<std::pair<std::string, std::string>>* assets = nullptr);
+std::unique_ptr<Template>
+ParseTemplateFile(const std::string& text, const std::string& file, bool scene, LoadErrors& errors,
+                  std::vector<std::pair<std::string, std::string>>* assets = nullptr);
 
 /// Builds copies of the template's roots under `parent`; returns the first root.
 /// Each root is built hidden, filled, its references resolved, then shown as its file says.

@@ -177,7 +177,8 @@ void Routines::TickCalls() {
         if (!TypeRegistry::Global().Call(*owner, op))
             log::Warning("No operation {0} to call later on {1}", op, owner->Owner().Name());
     }
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled; }), calls.end());
+    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled; }),
+                calls.end());
     for (Call& c : newCalls)
         calls.push_back(std::move(c));
     newCalls.clear();

@@ -4,8 +4,12 @@
 
 namespace wb {
 
-const GameClock& Component::Clock() const { return GetEngine().Clock(); }
-Random& Component::Rng() const { return GetEngine().Rng(); }
+const GameClock& Component::Clock() const {
+    return GetEngine().Clock();
+}
+Random& Component::Rng() const {
+    return GetEngine().Rng();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value || !IsAlive())

@@ -106,14 +106,16 @@ template <class F> void Engine::ForEachUpdatable(std::vector<Component*>& list, 
 int Engine::AddHook(Phase phase, int order, std::function<void()> hook) {
     auto& list = hooks[static_cast<int>(phase)];
     const int id = nextHookId++;
-    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    auto pos =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
     list.insert(pos, Hook{id, order, std::move(hook)});
     return id;
 }
 
 void Engine::RemoveHook(int id) {
     for (auto& list : hooks)
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; }),
+                   list.end());
 }
 
 // ---- objects ----
@@ -279,7 +281,8 @@ void Engine::Teardown() {
             if (c->owner->tornDown)
                 continue;
             auto& list = c->owner->components;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                       list.end());
         }
         // Children die with the root; only the object list owns memory.
         for (GameObject* go : subtree)

@@ -67,14 +67,16 @@ public:
     /// First live component of type T (on active objects unless `includeInactive`).
     template <class T> [[nodiscard]] T* FindComponent(bool includeInactive = false) const {
         for (Component* c : components)
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
                 return t;
         return nullptr;
     }
     template <class T> [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components)
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
                 out.push_back(t);
         return out;
     }

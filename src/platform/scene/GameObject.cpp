@@ -9,7 +9,9 @@ GameObject::GameObject(Engine& e, std::string n) : engine(&e), name(std::move(n)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::IsLive(const Component& c) { return c.IsAlive(); }
+bool GameObject::IsLive(const Component& c) {
+    return c.IsAlive();
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active || !IsAlive())

@@ -56,7 +56,8 @@ public:
                 out.push_back(t);
         return out;
     }
-    /// First live component of type T on this object or below it (depth first; inactive children when `includeInactive`).
+    /// First live component of type T on this object or below it (depth first; inactive children when
+    /// `includeInactive`).
     template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy)
             if (T* t = GetComponent<T>())
@@ -66,7 +67,8 @@ public:
                 return t;
         return nullptr;
     }
-    template <class T> [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;

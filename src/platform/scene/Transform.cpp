@@ -8,7 +8,9 @@
 
 namespace wb {
 
-LifeWatch Transform::Watch() const { return owner->Watch(); }
+LifeWatch Transform::Watch() const {
+    return owner->Watch();
+}
 
 Transform* Transform::Find(const std::string& path) const {
     const auto slash = path.find('/');
@@ -71,14 +73,22 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     localScale = s;
     ++version;
 }
-glm::vec3 Transform::LocalEulerAngles() const { return math::ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return math::ToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(math::Euler(degrees));
+}
 
 glm::vec3 Transform::Position() const {
     return parent ? parent->TransformPoint(localPosition) : localPosition;
 }
-glm::quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
-glm::vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+glm::quat Transform::Rotation() const {
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
+glm::vec3 Transform::LossyScale() const {
+    return parent ? parent->LossyScale() * localScale : localScale;
+}
 
 void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
@@ -86,12 +96,22 @@ void Transform::SetPosition(const glm::vec3& p) {
 void Transform::SetRotation(const glm::quat& r) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * r : r);
 }
-glm::vec3 Transform::EulerAngles() const { return math::ToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(math::Euler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return math::ToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(math::Euler(degrees));
+}
 
-glm::vec3 Transform::Forward() const { return Rotation() * math::FORWARD; }
-glm::vec3 Transform::Right() const { return Rotation() * math::RIGHT; }
-glm::vec3 Transform::Up() const { return Rotation() * math::UP; }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * math::FORWARD;
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * math::RIGHT;
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * math::UP;
+}
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
     glm::mat4 local = glm::mat4_cast(localRotation);
@@ -112,7 +132,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return (glm::inverse(localRotation) * (inParent - localPosition)) / localScale;
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return Rotation() * local;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(Rotation()) * world;
 }

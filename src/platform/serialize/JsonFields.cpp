@@ -61,7 +61,8 @@ void Fail(FieldReadContext& ctx, const std::string& path, const std::string& exp
         ctx.errors->push_back({ctx.file, path, "expected " + expected + ", got " + Describe(got)});
 }
 
-void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& ctx, const std::string& path) {
+void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& ctx,
+               const std::string& path) {
     switch (f.kind) {
     case FieldKind::Bool:
         if (!j.is_boolean())
@@ -121,7 +122,8 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
         if (f.enumInfo)
             for (auto& [n, v] : f.enumInfo->values)
                 names += (names.empty() ? "" : ", ") + n;
-        return Fail(ctx, path, "one of " + (names.empty() ? std::string("the enumeration's numbers") : names), j);
+        return Fail(ctx, path, "one of " + (names.empty() ? std::string("the enumeration's numbers") : names),
+                    j);
     }
     case FieldKind::Asset:
         if (!j.is_string())
@@ -162,7 +164,8 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
     }
 }
 
-json WriteValue(const FieldInfo& f, const void* addrC, const std::function<std::string(const GameObject*)>& refPath) {
+json WriteValue(const FieldInfo& f, const void* addrC,
+                const std::function<std::string(const GameObject*)>& refPath) {
     void* addr = const_cast<void*>(addrC);
     switch (f.kind) {
     case FieldKind::Bool:
@@ -220,7 +223,8 @@ json WriteValue(const FieldInfo& f, const void* addrC, const std::function<std::
 
 } // namespace
 
-void ReadFields(const TypeInfo& type, void* object, const json& j, FieldReadContext& ctx, const std::string& jsonPath) {
+void ReadFields(const TypeInfo& type, void* object, const json& j, FieldReadContext& ctx,
+                const std::string& jsonPath) {
     if (!j.is_object()) {
         Fail(ctx, jsonPath, "an object", j);
         return;
@@ -229,8 +233,8 @@ void ReadFields(const TypeInfo& type, void* object, const json& j, FieldReadCont
         const std::string path = jsonPath + "/" + it.key();
         const FieldInfo* f = type.Field(it.key());
         if (!f) {
-            const bool reserved =
-                std::find(ctx.reservedKeys.begin(), ctx.reservedKeys.end(), it.key()) != ctx.reservedKeys.end();
+            const bool reserved = std::find(ctx.reservedKeys.begin(), ctx.reservedKeys.end(), it.key()) !=
+                                  ctx.reservedKeys.end();
             if (!reserved && ctx.errors)
                 ctx.errors->push_back({ctx.file, path, "unknown field of " + type.name});
             continue;
@@ -239,7 +243,8 @@ void ReadFields(const TypeInfo& type, void* object, const json& j, FieldReadCont
     }
 }
 
-json WriteFields(const TypeInfo& type, const void* object, const std::function<std::string(const GameObject*)>& refPath) {
+json WriteFields(const TypeInfo& type, const void* object,
+                 const std::function<std::string(const GameObject*)>& refPath) {
     json out = json::object();
     for (const FieldInfo& f : type.fields)
         out[f.name] = WriteValue(f, f.address(const_cast<void*>(object)), refPath);

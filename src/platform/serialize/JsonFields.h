@@ -15,7 +15,8 @@ struct FieldReadContext {
     LoadErrors* errors = nullptr;
     /// Called for each object reference (a path inside the same file); resolution happens once the
     /// whole tree exists. When unset, references are reported as errors.
-    std::function<void(const std::string& refPath, const FieldInfo& field, void* address, const std::string& jsonPath)>
+    std::function<void(const std::string& refPath, const FieldInfo& field, void* address,
+                       const std::string& jsonPath)>
         deferRef;
     /// Called for each asset path read, so a checker can see that the file exists.
     std::function<void(const std::string& assetPath, const std::string& jsonPath)> onAsset;

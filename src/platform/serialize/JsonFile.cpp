@@ -17,7 +17,8 @@ namespace {
 struct TooDeep {};
 } // namespace
 
-std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& file, LoadErrors& errors) {
+std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& file,
+                                        LoadErrors& errors) {
     try {
         auto limit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
             if (depth > MAX_JSON_DEPTH)

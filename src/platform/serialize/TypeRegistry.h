@@ -29,7 +29,22 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Vec4, Quat, Color, Enum, ObjectRef, Asset, Struct, List };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
+    Enum,
+    ObjectRef,
+    Asset,
+    Struct,
+    List
+};
 
 struct TypeInfo;
 
@@ -49,7 +64,8 @@ struct FieldInfo {
     std::function<void*(void* owner)> address;
     const EnumInfo* enumInfo = nullptr;   // Enum
     const TypeInfo* structInfo = nullptr; // Struct
-    /// ObjectRef: points the handle at `target` (or its component of the handle's type); false when it has none.
+    /// ObjectRef: points the handle at `target` (or its component of the handle's type); false when it has
+    /// none.
     std::function<bool(void* field, GameObject* target)> assignRef;
     /// ObjectRef to a component type: points the handle at `component` when it is of the handle's type.
     std::function<bool(void* field, wb::Component* component)> assignComponent;
@@ -131,9 +147,7 @@ namespace detail {
 template <class M> struct IsVector : std::false_type {};
 template <class E> struct IsVector<std::vector<E>> : std::true_type {};
 template <class M> struct IsHandle : std::false_type {};
-template <class U> struct IsHandle<Handle<U>> : std::true_type {
-    using Target = U;
-};
+template <class U> struct IsHandle<Handle<U>> : std::true_type { using Target = U; };
 
 /// Describes a field of C++ type M (everything but name and address).
 template <class M> FieldInfo Describe(const TypeRegistry& registry) {
@@ -217,7 +231,8 @@ template <class T> class TypeBuilder {
 public:
     TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry(registry), info(info) {}
 
-    /// A serialised field; `member` may be a value, enum, asset path, handle, registered struct or a vector of them.
+    /// A serialised field; `member` may be a value, enum, asset path, handle, registered struct or a vector
+    /// of them.
     template <class M> TypeBuilder& Field(const std::string& name, M T::*member) {
         FieldInfo f = detail::Describe<M>(registry);
         f.name = name;
@@ -256,7 +271,8 @@ public:
     }
     /// An operation callable by name with no argument.
     TypeBuilder& Operation(const std::string& name, void (T::*fn)()) {
-        info.operations.push_back({name, [fn](wb::Component& c, const OperationArg&) { (static_cast<T&>(c).*fn)(); }});
+        info.operations.push_back(
+            {name, [fn](wb::Component& c, const OperationArg&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     /// An operation callable by name with one argument (bool, int, float or string).
@@ -296,7 +312,8 @@ template <class T> TypeBuilder<T> TypeRegistry::Struct(const std::string& name) 
     return TypeBuilder<T>(*this, Add(name, typeid(T)));
 }
 
-template <class E> void TypeRegistry::Enum(const std::string& name, std::vector<std::pair<std::string, E>> values) {
+template <class E>
+void TypeRegistry::Enum(const std::string& name, std::vector<std::pair<std::string, E>> values) {
     auto info = std::make_unique<EnumInfo>();
     info->name = name;
     for (auto& [n, v] : values)

@@ -39,8 +39,9 @@ TEST(FrameServices, TimersAndTweensFollowGameTime) {
     auto sub = reactive::Observable::Timer(sched, 1.0f).Subscribe([&](long) { ++fired; });
     float value = 0.0f;
     engine.Module<TweenModule>().Tweens().Play(
-        tween::Tween::To(std::function<float()>([&] { return value; }), std::function<void(float)>([&](float v) { value = v; }),
-                         10.0f, tween::TweenSettings{.duration = 2.0f}));
+        tween::Tween::To(std::function<float()>([&] { return value; }),
+                         std::function<void(float)>([&](float v) { value = v; }), 10.0f,
+                         tween::TweenSettings{.duration = 2.0f}));
     for (int i = 0; i < 15; ++i)
         engine.Frame(1.0f / 30.0f);
     EXPECT_EQ(fired, 0);

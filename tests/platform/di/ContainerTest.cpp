@@ -26,7 +26,10 @@ public:
 };
 
 TEST(Container, InjectFillsBoundServicesAndLeavesOthers) {
-    TypeRegistry::Global().Component<Reader>("Reader").Inject("score", &Reader::score).Inject("lives", &Reader::lives);
+    TypeRegistry::Global()
+        .Component<Reader>("Reader")
+        .Inject("score", &Reader::score)
+        .Inject("lives", &Reader::lives);
     Engine engine{1};
     GameObject& startup = engine.CreateObject("Startup");
     startup.AddComponent<ScoreKeeper>();

@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "/components/0/drops/0/count: expected an integer, got \"x\""},
         BrokenCase{"MissingRef", R"({"name":"z","components":[{"type":"Mover","target":"Nowhere"}]})",
                    "/components/0/target: no object at \"Nowhere\" in this file"},
-        BrokenCase{"BadPosition", R"({"name":"z","position":[1,2]})", "/position: expected [x, y, z], got [1,2]"}),
+        BrokenCase{"BadPosition", R"({"name":"z","position":[1,2]})",
+                   "/position: expected [x, y, z], got [1,2]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateFixture, BadFilesAreRefusedWithoutCrashing) {
@@ -163,7 +164,8 @@ TEST_F(TemplateFixture, BadFilesAreRefusedWithoutCrashing) {
 }
 
 TEST_F(TemplateFixture, LoadingASceneReplacesEverythingButSurvivors) {
-    Write("scenes/one.json", R"({"objects":[{"name":"A"},{"name":"B","components":[{"type":"Mover","buddy":"A"}]}]})");
+    Write("scenes/one.json",
+          R"({"objects":[{"name":"A"},{"name":"B","components":[{"type":"Mover","buddy":"A"}]}]})");
     Write("scenes/two.json", R"({"objects":[{"name":"C"}]})");
     auto& res = engine.Module<Resources>();
     ASSERT_TRUE(res.LoadSceneNow("one"));

@@ -27,7 +27,9 @@ public:
 
 class RoutineFixture : public ::testing::Test {
 protected:
-    void SetUp() override { TypeRegistry::Global().Component<Blinker>("Blinker").Operation("Beep", &Blinker::Beep); }
+    void SetUp() override {
+        TypeRegistry::Global().Component<Blinker>("Blinker").Operation("Beep", &Blinker::Beep);
+    }
     void Run(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 10.0f + 0.5f); i < n; ++i)
             engine.Frame(0.1f);

@@ -51,8 +51,8 @@ TEST_F(EngineFrame, OneFrameRunsStepsInTheFixedOrder) {
     journal.clear();
 
     engine.Frame(0.02f);
-    const std::vector<std::string> expected = {"a.start", "a.fixed",  "hook0", "hook1", "a.update",
-                                               "hook2",   "a.late",   "hook3", "hook4"};
+    const std::vector<std::string> expected = {"a.start", "a.fixed", "hook0", "hook1", "a.update",
+                                               "hook2",   "a.late",  "hook3", "hook4"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -92,8 +92,8 @@ TEST_F(EngineFrame, ObjectCreatedDuringUpdateStartsBeforeItsFirstStep) {
     engine.Frame(0.01f);
     journal.clear();
     engine.Frame(0.02f);
-    const std::vector<std::string> expected = {"c.start", "s.fixed", "c.fixed", "s.update", "c.update", "s.late",
-                                               "c.late"};
+    const std::vector<std::string> expected = {"c.start",  "s.fixed", "c.fixed", "s.update",
+                                               "c.update", "s.late",  "c.late"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -177,7 +177,8 @@ TEST_F(EngineFrame, ComponentThatTakesNoStepsStillStartsAndEnds) {
     engine.Frame(0.02f);
     engine.Destroy(go);
     engine.Frame(0.02f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"q.created", "q.enabled", "q.start", "q.disabled", "q.destroyed"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"q.created", "q.enabled", "q.start", "q.disabled", "q.destroyed"}));
 }
 
 TEST(EngineFind, FindsByTagTypeAndNameAmongActiveObjects) {

@@ -24,7 +24,8 @@ TEST(Transform, YawNinetyFacesPlusXAndBearingMatchesYaw) {
 }
 
 TEST(Transform, EulerRoundTrips) {
-    for (glm::vec3 e : {glm::vec3{10, 20, 30}, glm::vec3{0, 270, 0}, glm::vec3{45, 0, 350}, glm::vec3{80, 190, 5}}) {
+    for (glm::vec3 e :
+         {glm::vec3{10, 20, 30}, glm::vec3{0, 270, 0}, glm::vec3{45, 0, 350}, glm::vec3{80, 190, 5}}) {
         const glm::vec3 back = math::ToEuler(math::Euler(e));
         EXPECT_LT(math::Angle(math::Euler(back), math::Euler(e)), 0.01f) << e.x << "," << e.y << "," << e.z;
         ExpectNear(back, e, 0.01f);
