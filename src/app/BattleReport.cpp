@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <numeric>
 
@@ -26,10 +27,10 @@ constexpr const char* STARTUP_OBJECT = "Startup";
 // the battle's own ones loses track of its entities).
 using LivingEnemies = EcsFilter<Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, Exc<DyingEnemyTag>>;
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+// A headless battle runs on one thread and never waits, so its frames' elapsed time is their CPU time.
+// (The thread CPU clock was seen here to jump by seconds within one short frame.)
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 template <class T> T* OnStartup(const Engine& engine) {
@@ -66,9 +67,9 @@ void BattleSession::StartAtNextFrame(Engine& engine) {
 }
 
 void BattleSession::RunFrame(float deltaTime) {
-    const double start = ThreadCpuMs();
+    const double start = NowMs();
     engine.Frame(deltaTime);
-    frameMs.push_back(ThreadCpuMs() - start);
+    frameMs.push_back(NowMs() - start);
     Sample();
 }
 
