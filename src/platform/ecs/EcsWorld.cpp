@@ -28,6 +28,11 @@ EcsEntity EcsWorld::NewEntitySlot() {
     const int id = static_cast<int>(gens.size());
     gens.push_back(0);
     masks.resize(gens.size() * maskWords, 0);
+    if (id >= slotIndexSize) {
+        slotIndexSize = std::max(2 * slotIndexSize, id + 1);
+        for (auto& pool : pools)
+            pool->ReserveEntities(slotIndexSize);
+    }
     ++aliveCount;
     return {id, ++gens[id], this};
 }
@@ -43,6 +48,7 @@ void EcsWorld::Destroy() {
     deferredIds.clear();
     maskWords = 1;
     masks.assign(maskWords, 0);
+    slotIndexSize = 1;
     aliveCount = 0;
     hasDeferred = false;
     destroyed = true;
@@ -70,15 +76,20 @@ detail::EcsPoolBase& EcsWorld::AddPool(int type, std::unique_ptr<detail::EcsPool
     if (type >= static_cast<int>(poolByType.size()))
         poolByType.resize(type + 1, nullptr);
     poolByType[type] = pool.get();
+    pool->ReserveEntities(slotIndexSize);
     pools.push_back(std::move(pool));
     return *pools.back();
 }
 
 void EcsWorld::AddFilter(int type, std::unique_ptr<EcsFilterBase> filter) {
-    for (int k = 0; k < filter->includeCount; ++k)
+    for (int k = 0; k < filter->includeCount; ++k) {
         filter->includes[k]->including.push_back(filter.get());
-    for (int k = 0; k < filter->excludeCount; ++k)
+        filter->includes[k]->watched = true;
+    }
+    for (int k = 0; k < filter->excludeCount; ++k) {
         filter->excludes[k]->excluding.push_back(filter.get());
+        filter->excludes[k]->watched = true;
+    }
     for (int e = 1; e < static_cast<int>(gens.size()); ++e)
         if ((gens[e] & 1U) && Matches(*filter, e))
             filter->Insert(e);
@@ -117,28 +128,36 @@ void EcsWorld::EnterExcludingFilters(detail::EcsPoolBase& pool, int entity) {
 void EcsWorld::DetachAll(detail::EcsPoolBase& pool) {
     for (int slot = 0, count = pool.SlotCount(); slot < count; ++slot)
         if (const int entity = pool.OwnerOf(slot); entity >= 0)
-            Detach(pool, entity);
+            Detach(pool, entity, slot);
+}
+
+void EcsWorld::LeaveFiltersOnDestroy(detail::EcsPoolBase& pool, int entity) {
+    for (EcsFilterBase* filter : pool.including) {
+        if (filter->destroyStamp == destroyStamp)
+            continue;
+        filter->destroyStamp = destroyStamp;
+        if (Matches(*filter, entity))
+            filter->Move(entity, false);
+    }
 }
 
 void EcsWorld::DestroyEntity(int entity) {
     const bool defer = lockCount > 0;
     uint64_t* words = &masks[static_cast<size_t>(entity) * maskWords];
-    // Every filter the entity is in is left once, judged on its whole mask: clearing bits one by one
-    // would make it seem to match filters that exclude a type whose bit went first.
+    // Every filter the entity is in is left once, judged on its whole mask: the bits are cleared only
+    // at the end, or it would seem to match filters that exclude a type whose bit went first.
     ++destroyStamp;
     for (int w = 0; w < maskWords; ++w)
         for (uint64_t bits = words[w]; bits; bits &= bits - 1)
-            for (EcsFilterBase* filter : pools[w * 64 + std::countr_zero(bits)]->including) {
-                if (filter->destroyStamp == destroyStamp)
-                    continue;
-                filter->destroyStamp = destroyStamp;
-                if (Matches(*filter, entity))
-                    filter->Move(entity, false);
-            }
+            if (detail::EcsPoolBase& pool = *pools[w * 64 + std::countr_zero(bits)]; pool.watched)
+                LeaveFiltersOnDestroy(pool, entity);
     for (int w = 0; w < maskWords; ++w)
         for (uint64_t bits = words[w]; bits; bits &= bits - 1)
             pools[w * 64 + std::countr_zero(bits)]->Remove(entity, defer);
-    std::fill_n(words, maskWords, 0);
+    if (maskWords == 1) [[likely]]
+        words[0] = 0; // spares the call to memset
+    else
+        std::fill_n(words, maskWords, 0);
     hasDeferred |= defer;
     FreeEntity(entity);
 }

@@ -76,19 +76,21 @@ private:
     void EnterIncludingFilters(detail::EcsPoolBase& pool, int entity);
     void LeaveIncludingFilters(detail::EcsPoolBase& pool, int entity);
     void EnterExcludingFilters(detail::EcsPoolBase& pool, int entity);
+    /// The including filters of the pool that the entity being destroyed is in and has not left yet.
+    void LeaveFiltersOnDestroy(detail::EcsPoolBase& pool, int entity);
 
-    /// Removes one record; an entity left without records ceases to exist.
-    void Detach(detail::EcsPoolBase& pool, int entity) {
-        if (!pool.including.empty())
+    /// Removes the record in the slot; an entity left without records ceases to exist.
+    [[gnu::always_inline]] void Detach(detail::EcsPoolBase& pool, int entity, int slot) {
+        if (pool.watched)
             LeaveIncludingFilters(pool, entity);
-        SetBit(entity, pool.Bit(), false);
-        if (!pool.excluding.empty())
+        const uint64_t word = ClearBit(entity, pool.Bit());
+        if (pool.watched)
             EnterExcludingFilters(pool, entity);
         const bool defer = lockCount > 0;
-        pool.Remove(entity, defer);
+        pool.Remove(entity, slot, defer);
         if (defer) [[unlikely]]
             hasDeferred = true;
-        if (HasNoRecords(entity))
+        if (word == 0 && HasNoRecords(entity))
             FreeEntity(entity);
     }
     void DetachAll(detail::EcsPoolBase& pool);
@@ -124,30 +126,37 @@ private:
                 return false;
         return true;
     }
-    void SetBit(int entity, int bit, bool on) {
+    void SetBit(int entity, int bit) {
+        masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)] |= uint64_t{1} << (bit & 63);
+    }
+    /// Clears the bit and returns the mask word that held it.
+    uint64_t ClearBit(int entity, int bit) {
         uint64_t& word = masks[static_cast<size_t>(entity) * maskWords + (bit >> 6)];
-        const uint64_t flag = uint64_t{1} << (bit & 63);
-        word = on ? word | flag : word & ~flag;
+        word &= ~(uint64_t{1} << (bit & 63));
+        return word;
     }
 
     void OnFilterLocked() { ++lockCount; }
     void OnFilterUnlocked();
 
+    // What every record operation reads comes first, so it shares the object's first cache lines.
     std::vector<uint32_t> gens; // by entity id; index 0 is a dead sentinel: id 0 names no entity
-    std::vector<int32_t> freeIds;
-    std::vector<int32_t> deferredIds; // destroyed while a filter was locked; reused after the last unlock
-    int maskWords = 1;
+    std::vector<detail::EcsPoolBase*> poolByType;
+    int maskWords = 1; // declared before `masks`, which the constructor sizes by it
     /// `maskWords` words per entity, one bit per pool: which record types it has.
     std::vector<uint64_t> masks;
-    std::vector<std::unique_ptr<detail::EcsPoolBase>> pools; // by bit
-    std::vector<detail::EcsPoolBase*> poolByType;
-    std::vector<std::unique_ptr<EcsFilterBase>> filters;
-    std::vector<EcsFilterBase*> filterByType;
-    int aliveCount = 0;
     int lockCount = 0; // locks held on all filters together
+    std::vector<std::unique_ptr<detail::EcsPoolBase>> pools; // by bit
+    std::vector<int32_t> freeIds;
+    int aliveCount = 0;
     unsigned destroyStamp = 0; // marks the filters already left by the entity being destroyed
     bool hasDeferred = false;
     bool destroyed = false;
+    /// Entity ids every pool's slot index has room for; grows ahead of `gens`.
+    int slotIndexSize = 1;
+    std::vector<int32_t> deferredIds; // destroyed while a filter was locked; reused after the last unlock
+    std::vector<std::unique_ptr<EcsFilterBase>> filters;
+    std::vector<EcsFilterBase*> filterByType;
 };
 
 template <class T> [[gnu::always_inline]] inline detail::EcsPool<T>& EcsWorld::PoolOf() {
@@ -173,11 +182,11 @@ template <class T> T& EcsWorld::GetRecord(int entity) {
     auto& pool = PoolOf<T>();
     if (const int slot = pool.SlotOf(entity); slot >= 0)
         return pool.Item(slot);
-    if (!pool.excluding.empty())
+    if (pool.watched)
         LeaveExcludingFilters(pool, entity);
     T& record = pool.Add(entity);
-    SetBit(entity, pool.Bit(), true);
-    if (!pool.including.empty())
+    SetBit(entity, pool.Bit());
+    if (pool.watched)
         EnterIncludingFilters(pool, entity);
     return record;
 }
@@ -233,8 +242,9 @@ template <class T> T* EcsEntity::TryGet() const {
 template <class T> void EcsEntity::Del() const {
     if (!world || !world->IsLive(id, gen))
         return;
-    if (auto* pool = world->FindPool<T>(); pool && pool->SlotOf(id) >= 0)
-        world->Detach(*pool, id);
+    if (auto* pool = world->FindPool<T>())
+        if (const int slot = pool->SlotOf(id); slot >= 0)
+            world->Detach(*pool, id, slot);
 }
 
 } // namespace wb
