@@ -61,6 +61,28 @@ TEST(EcsWorld, GetOrAddReturnsTheStoredRecordAndLastRemovalEndsTheEntity) {
     EXPECT_EQ(world.GetEntitiesCount(), 0);
 }
 
+TEST(EcsWorld, RecordsStayReachableAsEntitiesOutgrowTheTypesMadeBeforeAndAfterThem) {
+    EcsWorld world;
+    world.NewEntity().Get<Position>().x = -1; // the pool exists before most entities
+    std::vector<EcsEntity> made;
+    for (int i = 0; i < 300; ++i) {
+        made.push_back(world.NewEntity());
+        made.back().Get<Position>().x = static_cast<float>(i);
+    }
+    for (int i = 0; i < 300; ++i) // this pool is made after all of them
+        made[i].Get<Velocity>().v = static_cast<float>(2 * i);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(made[i].Get<Position>().x, static_cast<float>(i));
+        EXPECT_EQ(made[i].TryGet<Velocity>()->v, static_cast<float>(2 * i));
+        EXPECT_EQ(made[i].TryGet<Dying>(), nullptr);
+    }
+    for (const EcsEntity& e : made)
+        e.Del<Position>();
+    for (const EcsEntity& e : made)
+        e.Del<Velocity>();
+    EXPECT_EQ(world.GetEntitiesCount(), 1);
+}
+
 TEST(EcsWorld, StaleHandleIsToldApartAfterIdReuse) {
     test::LogRecorder log;
     EcsWorld world;
