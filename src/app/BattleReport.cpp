@@ -29,7 +29,8 @@ using LivingEnemies = EcsFilter<Inc<EnemyArmyTag, MovableModelComponent, Damagab
 // A headless battle runs on one thread and never waits, so its frames' elapsed time is their CPU time.
 // (The thread CPU clock was seen here to jump by seconds within one short frame.)
 double NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 template <class T> T* OnStartup(const Engine& engine) {

@@ -145,7 +145,7 @@ private:
     int maskWords = 1; // declared before `masks`, which the constructor sizes by it
     /// `maskWords` words per entity, one bit per pool: which record types it has.
     std::vector<uint64_t> masks;
-    int lockCount = 0; // locks held on all filters together
+    int lockCount = 0;                                       // locks held on all filters together
     std::vector<std::unique_ptr<detail::EcsPoolBase>> pools; // by bit
     std::vector<int32_t> freeIds;
     int aliveCount = 0;
