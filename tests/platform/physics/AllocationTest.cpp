@@ -1,31 +1,6 @@
-// Counts heap allocations of the whole test program, so the physics step can be checked for none.
+// Checks that the physics step allocates nothing once warm.
 #include "PhysicsFixture.h"
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-long allocations = 0;
-bool counting = false;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-// GCC takes the free() in a replaced operator delete for a mismatch; here it is the pair's own malloc.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t /*size*/) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace wb::test {
 namespace {
@@ -84,11 +59,13 @@ TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
 
     for (Jostler* j : crowd)
         j->heard = 0;
-    allocations = 0;
-    counting = true;
-    Steps(400);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    long allocated = 0;
+    {
+        AllocationCounter counter;
+        Steps(400);
+        allocated = counter.Count();
+    }
+    EXPECT_EQ(allocated, 0);
     int heard = 0;
     for (const Jostler* j : crowd)
         heard += j->heard;

@@ -1,37 +1,12 @@
-// Counts heap allocations of the whole test program, so hot paths can be checked for none.
+// Checks that the streams' hot paths allocate nothing once warm.
 #include "FrameFixture.h"
+#include "support/AllocationCounter.h"
 
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-long allocations = 0;
-bool counting = false;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-// GCC takes the free() in a replaced operator delete for a mismatch; here it is the pair's own malloc.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t /*size*/) noexcept {
-    std::free(p);
-}
 
 namespace wb::reactive {
 namespace {
@@ -53,14 +28,16 @@ TEST_F(HotPath, TickingHundredTimersAndTheMainThreadQueueDoesNotAllocate) {
         Frame(1.0f / 60.0f);
     }
 
-    allocations = 0;
-    counting = true;
-    for (int i = 0; i < 600; ++i) {
-        counter.SetValue(counter.Value() + 1);
-        Frame(1.0f / 60.0f);
+    long allocated = 0;
+    {
+        wb::test::AllocationCounter allocations;
+        for (int i = 0; i < 600; ++i) {
+            counter.SetValue(counter.Value() + 1);
+            Frame(1.0f / 60.0f);
+        }
+        allocated = allocations.Count();
     }
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocated, 0);
     EXPECT_GT(ticks, 6000);
     EXPECT_EQ(observed, 611);
 }
