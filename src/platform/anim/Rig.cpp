@@ -96,6 +96,15 @@ float Rig::BlendWeight(int layer) const {
 void Rig::Apply() {
     if (!controller)
         return;
+    // Each bone's liveness flag and transform sit apart on the heap: looking them all up in one tight
+    // loop lets the loads overlap, and the transforms arrive while the poses are evaluated.
+    thread_local std::vector<Transform*> live;
+    live.resize(bones.size());
+    for (std::size_t b = 0; b < bones.size(); ++b) {
+        live[b] = bones[b].transform.Get();
+        if (live[b])
+            __builtin_prefetch(&live[b]->LocalPosition(), 1);
+    }
     for (std::size_t l = 0; l < layers.size(); ++l) {
         LayerPlay& play = layers[l];
         std::fill(play.shown.begin(), play.shown.end(), BonePose{});
@@ -106,11 +115,14 @@ void Rig::Apply() {
                 play.shown[b] = Mix(play.from[b], play.shown[b], w);
     }
     for (std::size_t b = 0; b < bones.size(); ++b) {
-        Transform* t = bones[b].transform.Get();
+        Transform* t = live[b];
         if (!t)
             continue;
         const BonePose pose = Composed(b);
-        t->SetLocalPosition(bones[b].restPosition + pose.offset);
+        const glm::vec3 position = bones[b].restPosition + pose.offset;
+        // Most tracks only turn their bone: an offset that did not change is not written again.
+        if (t->LocalPosition() != position)
+            t->SetLocalPosition(position);
         t->SetLocalRotation(bones[b].restRotation * pose.rotation);
     }
 }
