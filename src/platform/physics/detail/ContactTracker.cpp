@@ -5,6 +5,7 @@
 #include "platform/physics/detail/Simulation.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace wb::physics {
 
@@ -122,7 +123,7 @@ void ContactTracker::Tell(const Notice& notice, bool toA) {
         if (!Current(self, selfGeneration))
             return;
         Component* component = components[i].get();
-        auto* listener = dynamic_cast<IContactListener*>(component);
+        IContactListener* listener = Listener(*component);
         if (!listener || !component->IsAlive() || !component->IsActiveAndEnabled())
             continue;
         switch (notice.kind) {
@@ -138,6 +139,17 @@ void ContactTracker::Tell(const Notice& notice, bool toA) {
             break;
         }
     }
+}
+
+IContactListener* ContactTracker::Listener(Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto known = std::find_if(listenerTypes.begin(), listenerTypes.end(),
+                              [type](const auto& entry) { return entry.first == type; });
+    if (known == listenerTypes.end()) {
+        listenerTypes.emplace_back(type, dynamic_cast<IContactListener*>(&component) != nullptr);
+        known = std::prev(listenerTypes.end());
+    }
+    return known->second ? dynamic_cast<IContactListener*>(&component) : nullptr;
 }
 
 } // namespace wb::physics

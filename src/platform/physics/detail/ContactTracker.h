@@ -3,7 +3,14 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <typeinfo>
+#include <utility>
 #include <vector>
+
+namespace wb {
+class Component;
+class IContactListener;
+} // namespace wb
 
 namespace wb::physics {
 
@@ -50,11 +57,15 @@ private:
     bool Resume(std::uint32_t a, std::uint32_t b);
     bool Current(std::uint32_t collider, std::uint32_t generation) const;
     void Tell(const Notice& notice, bool toA);
+    /// The component as a listener, or nullptr; a type known not to listen costs no cast.
+    IContactListener* Listener(Component& component);
 
     Simulation& simulation;
     std::vector<Suspended> suspended;
     std::vector<Notice> notices;
     std::vector<Notice> delivering;
+    /// Component types seen in delivery and whether they listen (few, so a list beats a map).
+    std::vector<std::pair<const std::type_info*, bool>> listenerTypes;
 };
 
 } // namespace wb::physics
