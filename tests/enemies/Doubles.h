@@ -8,6 +8,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/scene/Engine.h"
 #include "sound/ISoundBase.h"
+#include "support/NullPlayerLogic.h"
 #include "ui/IUISystem.h"
 
 #include <optional>
@@ -33,7 +34,7 @@ public:
 };
 
 /// The hero's state with the few rules the enemies reach: life, damage, kills and waves.
-class FakePlayer final : public IPlayerData, public IPlayerLogic {
+class FakePlayer final : public IPlayerData, public wb::test::NullPlayerLogic {
 public:
     explicit FakePlayer(const IGameData& gameData) : gameData(gameData) {}
 
@@ -58,11 +59,6 @@ public:
     void Setup() override {}
 
     // IPlayerLogic
-    const wb::reactive::IReadOnlyReactiveProperty<::LevelResultState>& LevelResultState() const override {
-        return result;
-    }
-    void RestoreLifePerSecond() override {}
-    void TakeBonus(BonusType, int) override {}
     float DamageNow(float damage) override {
         damages.push_back(damage);
         if (life.Value() <= 0.0f)
@@ -72,23 +68,16 @@ public:
             result.SetValue(::LevelResultState::Lose);
         return life.Value();
     }
-    void LevelUpNow() override {}
-    void SetLevelResultState(::LevelResultState r) override { result.SetValue(r); }
     void KillEnemyNow() override { ++kills; }
-    void UnlockGunAndLevelUp(GunType) override {}
-    void UpgradeLevelNow(Ability) override {}
     void SetEnemiesNextWave() override {
         ++nextWaveCalls;
         if (wave.Value() + 1 < static_cast<int>(gameData.EnemyWaves().size()))
             wave.SetValue(wave.Value() + 1);
     }
-    void StartBattle() override {}
-    void FinishBattle() override {}
 
 private:
     const IGameData& gameData;
     wb::reactive::ReactiveProperty<int> zero{0};
-    wb::reactive::ReactiveProperty<::LevelResultState> result{::LevelResultState::Unknown};
 };
 
 /// Records creations (making a plain object for each) and removes objects as the real factory does:

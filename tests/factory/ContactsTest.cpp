@@ -3,7 +3,6 @@
 #include "battle/BattleEnums.h"
 #include "battle/Events.h"
 #include "battle/Providers.h"
-#include "data/IPlayerLogic.h"
 #include "factory/BonusTakeSystem.h"
 #include "factory/ContactSenders.h"
 #include "platform/ecs/ConvertToEntity.h"
@@ -11,33 +10,18 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "sound/ISoundBase.h"
+#include "support/NullPlayerLogic.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
 
-class RecordingPlayerLogic final : public IPlayerLogic {
+class RecordingPlayerLogic final : public wb::test::NullPlayerLogic {
 public:
     std::vector<std::pair<BonusType, int>> bonuses;
 
-    const wb::reactive::IReadOnlyReactiveProperty<::LevelResultState>& LevelResultState() const override {
-        return result;
-    }
-    void RestoreLifePerSecond() override {}
     void TakeBonus(BonusType bonusType, int value) override { bonuses.emplace_back(bonusType, value); }
-    float DamageNow(float) override { return 0.0f; }
-    void LevelUpNow() override {}
-    void SetLevelResultState(::LevelResultState) override {}
-    void KillEnemyNow() override {}
-    void UnlockGunAndLevelUp(GunType) override {}
-    void UpgradeLevelNow(Ability) override {}
-    void SetEnemiesNextWave() override {}
-    void StartBattle() override {}
-    void FinishBattle() override {}
-
-private:
-    wb::reactive::ReactiveProperty<::LevelResultState> result{::LevelResultState::Unknown};
 };
 
 class RecordingSoundBase final : public ISoundBase {
