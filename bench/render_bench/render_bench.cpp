@@ -120,18 +120,6 @@ private:
     std::vector<Character> characters;
 };
 
-render::WindowSettings OffscreenSettings() {
-    render::WindowSettings s;
-    s.width = WIDTH;
-    s.height = HEIGHT;
-    s.hidden = true;
-    s.offscreenWithoutDisplay = true;
-    s.samples = 0;
-    s.vsync = false;
-    s.frameCap = 0;
-    return s;
-}
-
 /// Times Engine::Frame (whose render step culls, batches, uploads and draws) with the scene animated
 /// between frames, outside the timing.
 void RunFrames(benchmark::State& state, Engine& engine, CrowdScene& scene, RenderHost& host, bool present) {
@@ -168,7 +156,7 @@ void BM_FrameOpenGl(benchmark::State& state) {
     log::SetConsoleLevel(log::Level::Warning);
     Engine engine(1);
     CrowdScene scene(engine);
-    auto host = RenderHost::Open(engine, OffscreenSettings());
+    auto host = RenderHost::Open(engine, render::WindowSettings::Offscreen(WIDTH, HEIGHT));
     if (!host) {
         state.SkipWithError("no OpenGL context");
         return;
@@ -204,7 +192,7 @@ BENCHMARK(BM_QueueBuild10000)->Unit(benchmark::kMicrosecond);
 int SavePicture(const char* path) {
     Engine engine(1);
     CrowdScene scene(engine);
-    auto host = RenderHost::Open(engine, OffscreenSettings());
+    auto host = RenderHost::Open(engine, render::WindowSettings::Offscreen(WIDTH, HEIGHT));
     if (!host)
         return 1;
     for (int i = 0; i < 60; ++i) {

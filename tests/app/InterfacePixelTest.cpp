@@ -27,15 +27,7 @@ std::filesystem::path Assets() {
 TEST(InterfacePixels, BoxImageAndTextLabelShowWhereTheyBelong) {
     constexpr int W = 360, H = 640;
     Engine engine{3};
-    render::WindowSettings s;
-    s.width = W;
-    s.height = H;
-    s.hidden = true;
-    s.offscreenWithoutDisplay = true;
-    s.samples = 0;
-    s.vsync = false;
-    s.frameCap = 0;
-    auto host = RenderHost::Open(engine, s);
+    auto host = RenderHost::Open(engine, render::WindowSettings::Offscreen(W, H));
     if (!host)
         GTEST_SKIP() << "no OpenGL context can be created here";
     InterfaceView view(engine, *host, Assets());

@@ -30,6 +30,20 @@ struct WindowSettings {
     bool offscreenWithoutDisplay = false;
     /// Ask for an OpenGL ES 3.0 context instead of desktop OpenGL 3.3 core.
     bool gles = false;
+
+    /// A window that is never shown, draws offscreen when there is no display, and runs as fast as it
+    /// can without multisampling (tests, benchmarks): exact colours, no waiting.
+    static WindowSettings Offscreen(int width, int height) {
+        WindowSettings s;
+        s.width = width;
+        s.height = height;
+        s.hidden = true;
+        s.offscreenWithoutDisplay = true;
+        s.samples = 0;
+        s.vsync = false;
+        s.frameCap = 0;
+        return s;
+    }
 };
 
 /// An SDL2 window with an OpenGL 3.3 core (or GLES 3.0) context and its render device.

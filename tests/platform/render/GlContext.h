@@ -20,14 +20,7 @@ struct GlContext {
     /// build) is a fault, not a reason to skip: it is reported as a failure.
     bool Open(int width, int height, bool gles = false) {
         LogRecorder log;
-        render::WindowSettings s;
-        s.width = width;
-        s.height = height;
-        s.hidden = true;
-        s.offscreenWithoutDisplay = true;
-        s.samples = 0; // exact colours at edges are not what these tests look at, speed is
-        s.vsync = false;
-        s.frameCap = 0;
+        render::WindowSettings s = render::WindowSettings::Offscreen(width, height);
         s.gles = gles;
         window = render::Window::Create(s);
         EXPECT_EQ(log.Count(log::Level::Error), 0) << "the GL back end failed to set up: " << Errors(log);

@@ -90,14 +90,8 @@ TEST(Look, EveryEffectPresetEmitsAndAllButTheTrailEndByThemselves) {
 // The lineup as the player sees it: each figure's body shows nearer its own colour than any other's.
 TEST(Look, EachFigureReadsInItsOwnColourOnScreen) {
     Engine engine{1};
-    render::WindowSettings s;
-    s.width = 480;
-    s.height = 200;
-    s.hidden = true;
-    s.offscreenWithoutDisplay = true;
-    s.samples = 0;
-    s.vsync = false;
     test::LogRecorder log;
+    const render::WindowSettings s = render::WindowSettings::Offscreen(480, 200);
     auto host = RenderHost::Open(engine, s);
     ASSERT_EQ(log.Count(log::Level::Error), 0);
     if (!host)

@@ -27,16 +27,8 @@ protected:
     static constexpr int HEIGHT = 240;
 
     void SetUp() override {
-        render::WindowSettings s;
-        s.width = WIDTH;
-        s.height = HEIGHT;
-        s.hidden = true;
-        s.offscreenWithoutDisplay = true;
-        s.samples = 0;
-        s.vsync = false;
-        s.frameCap = 0;
         test::LogRecorder log;
-        host = RenderHost::Open(engine, s);
+        host = RenderHost::Open(engine, render::WindowSettings::Offscreen(WIDTH, HEIGHT));
         ASSERT_EQ(log.Count(log::Level::Error), 0) << "the GL back end failed to set up";
         if (!host)
             GTEST_SKIP() << "no OpenGL context can be created here";
