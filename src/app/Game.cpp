@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
 #include "sound/SoundTypesRegistration.h"
+#include "toolkit/images/ImagesTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
 #include <atomic>
@@ -60,6 +61,7 @@ void RegisterAllTypes() {
     RegisterBattleTypes();
     RegisterFactoryTypes();
     RegisterCompositionTypes();
+    RegisterImagesTypes();
 }
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
