@@ -2,6 +2,7 @@
 
 #include "app/InterfaceView.h"
 
+#include "platform/app/ApplicationPause.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -110,6 +111,7 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
     AudioDevice& sound = engine.Module<Audio>().Device();
     LoadVolumes(sound, prefs);
     Presence presence;
+    ApplicationPause& pause = engine.Module<ApplicationPause>();
 
     const bool screenshotRun = !options.screenshot.empty();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -126,6 +128,8 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
         const Uint64 now = SDL_GetPerformanceCounter();
         const float measured = static_cast<float>((now - last) / ticksPerSecond);
         last = now;
+        // Components hear of it between frames; while away no frame runs.
+        pause.SetPaused(presence.away && !screenshotRun);
         if (presence.away && !screenshotRun) {
             SDL_Delay(50); // paused: no frames while away
             continue;

@@ -1,7 +1,7 @@
 #include "sound/SoundSystem.h"
 
+#include "platform/prefs/PreferencesModule.h"
 #include "platform/scene/Engine.h"
-#include "sound/PreferencesModule.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void SoundSystem::Start() {
         instance = this;
         GetEngine().SurviveSceneLoad(Owner());
     }
-    if (const wb::Preferences* prefs = GetEngine().Module<PreferencesModule>().Store()) {
+    if (const wb::Preferences* prefs = GetEngine().Module<wb::PreferencesModule>().Store()) {
         if (prefs->HasKey(musicToken))
             SetMusicMode(prefs->GetInt(musicToken) != 0);
         if (prefs->HasKey(soundToken))
@@ -85,6 +85,6 @@ void SoundSystem::UpdateButtons() {
 }
 
 void SoundSystem::Store(const std::string& token, bool on) {
-    if (wb::Preferences* prefs = GetEngine().Module<PreferencesModule>().Store())
+    if (wb::Preferences* prefs = GetEngine().Module<wb::PreferencesModule>().Store())
         prefs->SetInt(token, on ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 #include "SoundFixture.h"
 #include "platform/prefs/Preferences.h"
-#include "sound/PreferencesModule.h"
+#include "platform/prefs/PreferencesModule.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr const char* SOUND_KEY = "sound_on";
 class SoundSystemTest : public SoundFixture {
 protected:
     SoundSystemTest() {
-        engine.Module<PreferencesModule>().Use(&prefs);
+        engine.Module<wb::PreferencesModule>().Use(&prefs);
         menuMusic = &MusicPlayer("MenuMusic");
         battleMusic = &MusicPlayer("BattleMusic");
         for (const char* name : {"MusicOff", "MusicOn", "SoundOff", "SoundOn", "MoreSoundOn", "MoreMusicOff"})

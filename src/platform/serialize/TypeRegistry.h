@@ -79,8 +79,8 @@ struct FieldInfo {
     std::function<void(void* list, std::size_t n)> listResize;
 };
 
-/// Argument of an operation called by name (buttons, relays, delayed calls).
-using OperationArg = std::variant<std::monostate, bool, int, float, std::string>;
+/// Argument of an operation called by name (buttons, relays, delayed calls, gesture senders).
+using OperationArg = std::variant<std::monostate, bool, int, float, std::string, glm::vec2>;
 
 /// A service field filled by the injection container: its interface type and how to set it.
 struct InjectInfo {
@@ -275,7 +275,7 @@ public:
             {name, [fn](wb::Component& c, const OperationArg&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
-    /// An operation callable by name with one argument (bool, int, float or string).
+    /// An operation callable by name with one argument (bool, int, float, string or 2D vector).
     template <class A> TypeBuilder& Operation(const std::string& name, void (T::*fn)(A)) {
         using V = std::remove_cvref_t<A>;
         info.operations.push_back({name, [fn](wb::Component& c, const OperationArg& arg) {
