@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
 #include "sound/SoundTypesRegistration.h"
+#include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/images/ImagesTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
@@ -62,6 +63,7 @@ void RegisterAllTypes() {
     RegisterFactoryTypes();
     RegisterCompositionTypes();
     RegisterImagesTypes();
+    RegisterEffectsTypes();
 }
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
