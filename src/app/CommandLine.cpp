@@ -1,18 +1,25 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 namespace wb::app {
 
 namespace {
 
-struct Flag {
-    const char* name;
-    const char* value; // name of the value, or nullptr for a switch
-    const char* help;
-    std::function<std::string(Options&, const std::string&)> apply; // returns an error or ""
+/// A value that the option's rule refused; its text is the whole message for the user.
+class BadArgument : public CLI::ParseError {
+public:
+    explicit BadArgument(std::string message)
+        : ParseError("BadArgument", std::move(message), CLI::ExitCodes::ValidationError) {}
 };
+
+/// Turns an option's text into its value; false when the text does not fit.
+using Reader = std::function<bool(const std::string&)>;
 
 template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -20,106 +27,153 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-const std::vector<Flag>& Flags() {
-    static const std::vector<Flag> flags = {
-        {"--help", nullptr, "show this help", [](Options& o, auto&) { return o.help = true, ""; }},
-        {"--version", nullptr, "show the version", [](Options& o, auto&) { return o.version = true, ""; }},
-        {"--headless", nullptr, "run without a window (null video and audio)",
-         [](Options& o, auto&) { return o.headless = true, ""; }},
-        {"--check-data", nullptr, "check the designer data and exit (non-zero on problems)",
-         [](Options& o, auto&) { return o.checkData = true, ""; }},
-        {"--autoplay", nullptr, "let the bot play", [](Options& o, auto&) { return o.autoplay = true, ""; }},
-        {"--battle", nullptr, "start straight into a battle",
-         [](Options& o, auto&) { return o.battle = true, ""; }},
-        {"--frames", "N", "quit after N frames",
-         [](Options& o, const std::string& v) {
-             return ParseNumber(v, o.frames) && o.frames > 0 ? "" : "--frames needs a positive whole number";
-         }},
-        {"--seconds", "S", "quit after S seconds of game time",
-         [](Options& o, const std::string& v) {
-             return ParseNumber(v, o.seconds) && o.seconds > 0 ? "" : "--seconds needs a positive number";
-         }},
-        {"--seed", "N", "seed the random generator (replays a headless run exactly)",
-         [](Options& o, const std::string& v) {
-             std::uint64_t s = 0;
-             if (!ParseNumber(v, s))
-                 return "--seed needs a whole number";
-             o.seed = s;
-             return "";
-         }},
-        {"--data-dir", "DIR", "read assets from DIR",
-         [](Options& o, const std::string& v) { return o.dataDir = v, ""; }},
-        {"--scene", "NAME", "start in the scene NAME",
-         [](Options& o, const std::string& v) { return o.scene = v, ""; }},
-        {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
-         [](Options& o, const std::string& v) { return o.screenshot = v, ""; }},
-        {"--fullscreen", nullptr, "start fullscreen",
-         [](Options& o, auto&) { return o.fullscreen = true, ""; }},
-        {"--windowed", nullptr, "start in a window",
-         [](Options& o, auto&) { return o.fullscreen = false, ""; }},
-        {"--size", "WxH", "window size in pixels",
-         [](Options& o, const std::string& v) {
-             const auto x = v.find('x');
-             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                 !ParseNumber(v.substr(x + 1), o.height) || o.width < 160 || o.height < 160 ||
-                 o.width > 16384 || o.height > 16384)
-                 return "--size needs WIDTHxHEIGHT in pixels, e.g. 720x1280";
-             return "";
-         }},
+Reader PositiveWhole(long& target) {
+    return [&target](const std::string& v) { return ParseNumber(v, target) && target > 0; };
+}
+
+Reader PositiveFinite(float& target) {
+    return [&target](const std::string& v) {
+        return ParseNumber(v, target) && std::isfinite(target) && target > 0.0f;
     };
-    return flags;
+}
+
+Reader Whole(std::optional<std::uint64_t>& target) {
+    return [&target](const std::string& v) {
+        std::uint64_t n = 0;
+        if (!ParseNumber(v, n))
+            return false;
+        target = n;
+        return true;
+    };
+}
+
+Reader Text(std::string& target) {
+    return [&target](const std::string& v) { return target = v, true; };
+}
+
+Reader PngName(std::string& target) {
+    return [&target](const std::string& v) {
+        std::string lower = v;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        return lower.size() > 4 && lower.ends_with(".png") && (target = v, true);
+    };
+}
+
+Reader WindowSize(int& width, int& height) {
+    return [&width, &height](const std::string& v) {
+        const auto x = v.find('x');
+        return x != std::string::npos && ParseNumber(v.substr(0, x), width) &&
+               ParseNumber(v.substr(x + 1), height) && width >= 160 && height >= 160 && width <= 16384 &&
+               height <= 16384;
+    };
+}
+
+CLI::Option* Flag(CLI::App& app, const char* name, const char* help, std::function<void()> set) {
+    return app.add_flag_callback(name, std::move(set), help)->disable_flag_override();
+}
+
+CLI::Option* Flag(CLI::App& app, const char* name, const char* help, bool& target) {
+    return Flag(app, name, help, [&target] { target = true; });
+}
+
+/// An option with one value. A missing value, an empty one or the next option in its place reads as
+/// "NAME needs a value (VALUE)"; a value the reader refuses as "NAME needs <needs>".
+CLI::Option* Value(CLI::App& app, const char* name, const char* value, const char* help, const char* needs,
+                   Reader read) {
+    const std::string option = name;
+    const std::string valueName = value;
+    auto apply = [option, valueName, needs, read = std::move(read)](const std::string& text) {
+        if (text.empty())
+            throw BadArgument(option + " needs a value (" + valueName + ")");
+        if (!read(text))
+            throw BadArgument(option + " needs " + needs);
+    };
+    return app.add_option_function<std::string>(name, std::move(apply), help)
+        ->type_name(value)
+        ->expected(0, 1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+/// Every option of the program: parsing and --help both come from here.
+void Describe(CLI::App& app, Options& o) {
+    app.description("A top-down survival shooter: walk with WASD, the arrows, a gamepad stick or by\n"
+                    "dragging in the lower half of the screen; your guns fire by themselves.");
+    app.set_help_flag();
+    app.allow_extras();
+    Flag(app, "--help", "show this help", o.help);
+    Flag(app, "--version", "show the version", o.version);
+    auto* headless = Flag(app, "--headless", "run without a window (null video and audio)", o.headless);
+    Flag(app, "--check-data", "check the designer data and exit (non-zero on problems)", o.checkData);
+    Flag(app, "--autoplay", "let the bot play", o.autoplay);
+    Flag(app, "--battle", "start straight into a battle", o.battle);
+    auto* frames = Value(app, "--frames", "N", "quit after N frames", "a positive whole number",
+                         PositiveWhole(o.frames));
+    Value(app, "--seconds", "S", "quit after S seconds of game time", "a positive number",
+          PositiveFinite(o.seconds));
+    Value(app, "--seed", "N", "seed the random generator (replays a headless run exactly)", "a whole number",
+          Whole(o.seed));
+    Value(app, "--data-dir", "DIR", "read assets from DIR (the build's bin/assets)", "a folder",
+          Text(o.dataDir));
+    Value(app, "--scene", "NAME", "start in the scene NAME", "a scene name", Text(o.scene));
+    Value(app, "--screenshot", "FILE", "render offscreen and write the last frame to FILE (PNG)",
+          "a file name ending in .png", PngName(o.screenshot))
+        ->needs(frames)
+        ->excludes(headless);
+    auto* fullscreen = Flag(app, "--fullscreen", "start fullscreen", [&o] { o.fullscreen = true; });
+    Flag(app, "--windowed", "start in a window", [&o] { o.fullscreen = false; })->excludes(fullscreen);
+    Value(app, "--size", "WxH", "window size in pixels (default 540x960)",
+          "WIDTHxHEIGHT in pixels, e.g. 720x1280", WindowSize(o.width, o.height));
+}
+
+/// "A <word> B" from CLI11 becomes "A <ours> B"; other texts stay as they are.
+std::string Reword(const std::string& text, const std::string& word, const std::string& ours) {
+    const auto at = text.find(" " + word);
+    if (at == std::string::npos)
+        return text;
+    return text.substr(0, at) + " " + ours + text.substr(at + 1 + word.size());
+}
+
+/// CLI11's own texts, in the words of the other messages.
+std::string Explain(const CLI::ParseError& e) {
+    const std::string text = e.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) // names the flag without its dashes
+        return Reword((text.starts_with("-") ? "" : "--") + text, "was given a disallowed flag override",
+                      "takes no value");
+    if (dynamic_cast<const CLI::RequiresError*>(&e))
+        return Reword(text, "requires", "needs");
+    if (dynamic_cast<const CLI::ExcludesError*>(&e))
+        return Reword(text, "excludes", "cannot be used with");
+    return text;
 }
 
 } // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::string value;
-        bool inlineValue = false;
-        if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-            inlineValue = true;
-        }
-        const Flag* flag = nullptr;
-        for (const Flag& f : Flags())
-            if (name == f.name)
-                flag = &f;
-        if (!flag) {
-            result.error = "unknown option \"" + args[i] + "\" (see --help)";
-            return result;
-        }
-        if (flag->value && !inlineValue) {
-            if (i + 1 >= args.size()) {
-                result.error = std::string(flag->name) + " needs a value (" + flag->value + ")";
-                return result;
-            }
-            value = args[++i];
-        } else if (!flag->value && inlineValue) {
-            result.error = std::string(flag->name) + " takes no value";
-            return result;
-        }
-        if (std::string e = flag->apply(result.options, value); !e.empty()) {
-            result.error = e;
-            return result;
-        }
+    CLI::App app("", "wavebreak");
+    Describe(app, result.options);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        result.error = Explain(e);
+        return result;
+    }
+    if (const auto rest = app.remaining(); !rest.empty()) {
+        const std::string& first = rest.front();
+        result.error = (first.starts_with("-") ? "unknown option \"" : "unexpected argument \"") + first +
+                       "\" (see --help)";
     }
     return result;
 }
 
 std::string Usage() {
-    std::string text =
-        "Usage: wavebreak [options]\n"
-        "A top-down survival shooter: walk with WASD, the arrows, a gamepad stick or by\n"
-        "dragging in the lower half of the screen; your guns fire by themselves.\n\nOptions:\n";
-    for (const Flag& f : Flags()) {
-        std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
-        left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
-        text += left + f.help + "\n";
-    }
-    return text;
+    Options ignored;
+    CLI::App app("", "wavebreak");
+    Describe(app, ignored);
+    return app.help();
 }
 
 } // namespace wb::app

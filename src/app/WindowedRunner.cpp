@@ -49,20 +49,27 @@ void RememberVolumes(const AudioDevice& device, Preferences& prefs) {
 /// Longest frame the game accepts; a stall or a resume never jumps the battle further than this.
 constexpr float MAX_FRAME = 0.1f;
 
+// Portrait, phone-shaped by default; the canvas letterboxes any other shape.
+constexpr int DEFAULT_WIDTH = 540;
+constexpr int DEFAULT_HEIGHT = 960;
+
 render::WindowSettings SettingsFrom(const Options& options, const Preferences& prefs) {
     render::WindowSettings s;
-    // Portrait, phone-shaped by default; the canvas letterboxes any other shape.
-    s.width = options.width > 0 ? options.width : prefs.GetInt(PREF_WIDTH, 540);
-    s.height = options.height > 0 ? options.height : prefs.GetInt(PREF_HEIGHT, 960);
-    s.fullscreen = options.fullscreen.value_or(prefs.GetInt(PREF_FULLSCREEN, 0) != 0);
-    s.vsync = prefs.GetInt(PREF_VSYNC, 1) != 0;
     if (!options.screenshot.empty()) {
-        // Screenshots work without a display, drawn offscreen and never shown.
+        // Screenshots are drawn offscreen and never shown, at the default size unless --size says
+        // otherwise: the player's saved window never changes the picture.
+        s.width = options.width > 0 ? options.width : DEFAULT_WIDTH;
+        s.height = options.height > 0 ? options.height : DEFAULT_HEIGHT;
         s.hidden = true;
         s.offscreenWithoutDisplay = true;
         s.vsync = false;
         s.frameCap = 0;
+        return s;
     }
+    s.width = options.width > 0 ? options.width : prefs.GetInt(PREF_WIDTH, DEFAULT_WIDTH);
+    s.height = options.height > 0 ? options.height : prefs.GetInt(PREF_HEIGHT, DEFAULT_HEIGHT);
+    s.fullscreen = options.fullscreen.value_or(prefs.GetInt(PREF_FULLSCREEN, 0) != 0);
+    s.vsync = prefs.GetInt(PREF_VSYNC, 1) != 0;
     return s;
 }
 
@@ -114,6 +121,8 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
     ApplicationPause& pause = engine.Module<ApplicationPause>();
 
     const bool screenshotRun = !options.screenshot.empty();
+    // A run bounded by --frames or --seconds is a script's: it must end even if nobody looks at it.
+    const bool pauseWhenAway = !screenshotRun && options.frames == 0 && options.seconds == 0.0f;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     long frames = 0;
@@ -129,8 +138,8 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
         const float measured = static_cast<float>((now - last) / ticksPerSecond);
         last = now;
         // Components hear of it between frames; while away no frame runs.
-        pause.SetPaused(presence.away && !screenshotRun);
-        if (presence.away && !screenshotRun) {
+        pause.SetPaused(presence.away && pauseWhenAway);
+        if (presence.away && pauseWhenAway) {
             SDL_Delay(50); // paused: no frames while away
             continue;
         }

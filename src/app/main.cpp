@@ -63,6 +63,11 @@ int main(int argc, char** argv) {
         const int code = app::RunWindowed(engine, options, prefs, assets);
         if (code >= 0)
             return code;
+        if (!options.screenshot.empty()) {
+            log::Error("No window could be opened, so the screenshot {0} cannot be drawn",
+                       options.screenshot);
+            return 1;
+        }
         log::Warning("No window could be opened; running headless");
     }
     return app::RunHeadless(engine, options);
