@@ -12,6 +12,10 @@ struct GameClock {
     float time = 0.0f;
     /// Frame time of the current frame (s); FIXED_STEP while fixed steps run.
     float deltaTime = 0.0f;
+    /// Game seconds per real second: 0 holds the game still (a pause screen) while frames go on.
+    float timeScale = 1.0f;
+    /// Real length of the current frame (s), whatever the time scale.
+    float unscaledDeltaTime = 0.0f;
     /// Frames completed since start.
     long frameCount = 0;
     /// True while a frame runs (false between frames).

@@ -29,8 +29,13 @@ Engine::~Engine() {
 
 // ---- frame loop ----
 
+void Engine::SetTimeScale(float scale) {
+    clock.timeScale = std::max(scale, 0.0f);
+}
+
 void Engine::Frame(float deltaTime) {
-    const float dt = std::clamp(deltaTime, 0.0f, MAX_FRAME_TIME);
+    clock.unscaledDeltaTime = std::clamp(deltaTime, 0.0f, MAX_FRAME_TIME);
+    const float dt = clock.unscaledDeltaTime * clock.timeScale;
     clock.inFrame = true;
     // Summed in double so that many small frames do not drift from the time they add up to.
     elapsed += dt;

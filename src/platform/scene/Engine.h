@@ -43,8 +43,12 @@ public:
     [[nodiscard]] const GameClock& Clock() const { return clock; }
     [[nodiscard]] Random& Rng() { return random; }
 
-    /// Runs one frame of `deltaTime` seconds (clamped to 0.25 s so a stall cannot flood fixed steps).
+    /// Runs one frame of `deltaTime` real seconds (clamped to 0.25 s so a stall cannot flood fixed
+    /// steps), which advance the game by `deltaTime` × the time scale.
     void Frame(float deltaTime);
+    /// Game seconds per real second from the next frame on; 0 pauses the game's time, steps and
+    /// timers while input and the interface go on. Negative values read as 0.
+    void SetTimeScale(float scale);
 
     /// New object under `parent` (a root when null), active unless `active` is false.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr, bool active = true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,29 @@ TEST_F(EngineFrame, ComponentThatTakesNoStepsStillStartsAndEnds) {
     engine.Frame(0.02f);
     EXPECT_EQ(journal,
               (std::vector<std::string>{"q.created", "q.enabled", "q.start", "q.disabled", "q.destroyed"}));
+}
+
+TEST_F(EngineFrame, AStoppedClockHoldsTimeStepsAndTimersWhileUpdatesGoOn) {
+    GameObject& go = engine.CreateObject("a");
+    go.AddComponent<Recorder>("a");
+    float seenDelta = -1.0f;
+    engine.AddHook(Phase::Timers, 0, [&] { seenDelta = engine.Clock().deltaTime; });
+    engine.Frame(0.02f);
+    journal.clear();
+
+    engine.SetTimeScale(0.0f);
+    for (int i = 0; i < 10; ++i)
+        engine.Frame(0.02f);
+    EXPECT_FLOAT_EQ(engine.Clock().time, 0.02f);
+    EXPECT_EQ(seenDelta, 0.0f);
+    EXPECT_FLOAT_EQ(engine.Clock().unscaledDeltaTime, 0.02f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.fixed"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.update"), 10);
+
+    engine.SetTimeScale(1.0f);
+    engine.Frame(0.02f);
+    EXPECT_FLOAT_EQ(engine.Clock().time, 0.04f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.fixed"), 1);
 }
 
 TEST(EngineFind, FindsByTagTypeAndNameAmongActiveObjects) {
