@@ -12,6 +12,8 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     /// Operations called on click, in order.
     std::vector<UiCall> onClick;
+    /// Escape, the back key and the gamepad's B click it (a window's Back, Close or Resume).
+    bool cancel = false;
 
     /// Listeners added by code, called after the calls by name.
     [[nodiscard]] Event<>& ClickListeners() { return clickListeners; }

@@ -9,6 +9,8 @@ namespace wb {
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable = true;
+    /// Keyboard and gamepad focus can land on it (off for controls a pointer alone should use).
+    bool navigable = true;
     /// The graphic the tint is applied to; the first graphic of this object when not set.
     Handle<Graphic> targetGraphic;
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};

@@ -187,6 +187,8 @@ const UiDrawList& UiModule::BuildDrawList() {
         sink.Begin(*e.rect, color, e.clip);
         e.graphic->Emit(sink);
     }
+    if (focusShown)
+        EmitFocusRing(sink);
     return drawList;
 }
 

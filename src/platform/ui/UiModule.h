@@ -18,6 +18,9 @@ class Graphic;
 class RectTransform;
 class Selectable;
 
+/// A step of keyboard or gamepad focus.
+enum class UiDirection { Up, Down, Left, Right };
+
 /// An RGBA picture added as a sprite; UiQuad::texture k names SpriteImages()[k - 1].
 struct UiSpriteImage {
     std::string name;
@@ -77,6 +80,21 @@ public:
     /// The object of the topmost raycast-target graphic under the window pixel, or null.
     [[nodiscard]] GameObject* Raycast(glm::vec2 windowPixel);
 
+    /// Keyboard and gamepad focus. The controls that can take it are the interactable, navigable ones
+    /// that a press at their centre would reach (so a modal window's controls hide those under it).
+    /// The first step shows the focus ring on the first control in reading order; later steps move it
+    /// to the nearest control that way, or step a focused slider by a tenth of its range (left, right).
+    /// False when nothing could take the step.
+    bool Navigate(UiDirection direction);
+    /// Clicks the focused button (showing the focus first when it is hidden). False when nothing acted.
+    bool Submit();
+    /// Clicks the first reachable button marked `cancel` (a window's Back or Resume). False when none.
+    bool Cancel();
+    /// The focused control while the ring shows and it can take the focus, or null.
+    [[nodiscard]] Selectable* Focused();
+    /// Moves the focus to `control` and shows the ring.
+    void Focus(Selectable& control);
+
     /// Lays every canvas out for the current screen size (queries and BuildDrawList do it themselves).
     void Layout();
     /// Lays out and lists every quad of the interface in draw order. Valid until the next call.
@@ -134,6 +152,13 @@ private:
     void RefreshSprites();
 
     [[nodiscard]] GameObject* HitObject(glm::vec2 screen) const;
+    /// The controls that can take the focus in the current layout, in draw order.
+    [[nodiscard]] std::vector<Selectable*> FocusCandidates() const;
+    /// The focused control when the ring shows and it is among `candidates`, else null.
+    [[nodiscard]] Selectable* FocusAmong(const std::vector<Selectable*>& candidates) const;
+    /// Shows the ring, on the first candidate in reading order when the focused one is not among them.
+    Selectable* SettleFocus(const std::vector<Selectable*>& candidates);
+    void EmitFocusRing(ui::QuadSink& sink);
     [[nodiscard]] PointerState* Find(int pointerId);
     [[nodiscard]] static PointerEvent EventOf(const PointerState& s, glm::vec2 delta);
     void Release(PointerState& s, glm::vec2 screen, bool allowClick);
@@ -150,6 +175,9 @@ private:
     std::vector<TintRequest> tints;
     std::unordered_map<const std::type_info*, std::uint8_t> kinds;
     std::array<PointerState, 10> pointers{};
+    Handle<Selectable> focus;
+    /// The ring shows from the first key or button step until the next pointer press.
+    bool focusShown = false;
     UiDrawList drawList;
 };
 

@@ -94,6 +94,7 @@ PointerEvent UiModule::EventOf(const PointerState& s, glm::vec2 delta) {
 }
 
 void UiModule::PointerDown(glm::vec2 windowPixel, int pointerId) {
+    focusShown = false;                        // the player went back to the pointer
     if (PointerState* stale = Find(pointerId)) // a release we never heard of
         Release(*stale, stale->position, false);
     PointerState* s = nullptr;

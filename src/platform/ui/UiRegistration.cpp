@@ -74,6 +74,7 @@ void RegisterUiTypes() {
 
     r.Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
+        .Field("navigable", &Selectable::navigable)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("normalColor", &Selectable::normalColor)
         .Field("pressedColor", &Selectable::pressedColor)
@@ -81,6 +82,7 @@ void RegisterUiTypes() {
     r.Component<Button>("Button")
         .Base<Selectable>()
         .Field("onClick", &Button::onClick)
+        .Field("cancel", &Button::cancel)
         .Operation("Click", &Button::Click);
     r.Component<Slider>("Slider")
         .Base<Selectable>()
