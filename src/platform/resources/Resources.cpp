@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -45,7 +46,23 @@ std::unique_ptr<Template> Resources::Read(const std::string& assetPath, bool sce
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseTemplateFile(text.str(), file->string(), scene, errors, assetRefs);
+    reading.push_back(assetPath);
+    auto parsed = ParseTemplateFile(text.str(), file->string(), scene, errors, assetRefs, NestedLoader());
+    reading.pop_back();
+    return parsed;
+}
+
+TemplateLoader Resources::NestedLoader() {
+    return [this](const std::string& path, std::string& error) -> const Template* {
+        if (std::find(reading.begin(), reading.end(), path) != reading.end()) {
+            error = "the template \"" + path + "\" is made from itself";
+            return nullptr;
+        }
+        const Template* t = LoadTemplate(path);
+        if (!t)
+            error = "the template \"" + path + "\" cannot be loaded";
+        return t;
+    };
 }
 
 const Template* Resources::LoadTemplate(const std::string& path) {

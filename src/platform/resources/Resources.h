@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace wb {
 
@@ -52,7 +53,13 @@ private:
 
     Engine& engine;
     AssetFolder assets;
+    /// The loader for objects made from templates: cached templates, and an error for a template
+    /// that (through others) is made from itself.
+    [[nodiscard]] TemplateLoader NestedLoader();
+
     std::unordered_map<std::string, std::unique_ptr<Template>> cache;
+    /// Templates being read now, outermost first.
+    std::vector<std::string> reading;
     std::string pendingScene;
     std::string activeScene;
     int hook = 0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 
 namespace wb {
@@ -30,6 +31,8 @@ struct Template::Node {
     glm::vec3 scale{1.0f};
     std::vector<ComponentData> components;
     std::vector<std::unique_ptr<Node>> children;
+    /// The template this object is a copy of, held by the loader's cache; null for a plain object.
+    const Template* made = nullptr;
 };
 
 Template::Template(std::string f, bool s, std::vector<std::unique_ptr<Node>> r)
@@ -38,8 +41,8 @@ Template::~Template() = default;
 
 namespace {
 
-const std::vector<std::string> OBJECT_KEYS = {"name",     "tag",   "active",     "position",
-                                              "rotation", "scale", "components", "children"};
+const std::vector<std::string> OBJECT_KEYS = {"name",  "tag",        "active",   "position", "rotation",
+                                              "scale", "components", "children", "template"};
 const std::vector<std::string> COMPONENT_KEYS = {"type", "enabled"};
 
 struct Parser {
@@ -49,6 +52,7 @@ struct Parser {
     // Reference paths seen while validating, checked once the whole tree is known.
     std::vector<std::pair<std::string, std::string>> refs; // (path, jsonPath)
     std::vector<std::pair<std::string, std::string>>* assets = nullptr;
+    const TemplateLoader* loader = nullptr;
 
     void Error(const std::string& path, const std::string& message) {
         errors.push_back({file, path, message});
@@ -95,10 +99,12 @@ struct Parser {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find(OBJECT_KEYS.begin(), OBJECT_KEYS.end(), it.key()) == OBJECT_KEYS.end())
                 Error(path + "/" + it.key(), "unknown key of an object");
-        if (!j.contains("name") || !j["name"].is_string())
-            Error(path + "/name", "expected the object's name as a string");
-        else
+        if (j.contains("template"))
+            ReadMadeFrom(j["template"], path + "/template", *node);
+        if (j.contains("name") && j["name"].is_string())
             node->name = j["name"].get<std::string>();
+        else if (!node->made || j.contains("name"))
+            Error(path + "/name", "expected the object's name as a string");
         if (j.contains("tag")) {
             if (j["tag"].is_string())
                 node->tag = j["tag"].get<std::string>();
@@ -137,6 +143,33 @@ struct Parser {
         return node;
     }
 
+    /// Starts the object as a copy of the named template's root: its name, tag, active flag and pose.
+    void ReadMadeFrom(const json& j, const std::string& path, Template::Node& node) {
+        if (!j.is_string()) {
+            Error(path, "expected the asset path of a template");
+            return;
+        }
+        if (!loader || !*loader) {
+            Error(path, "objects cannot be made from templates here");
+            return;
+        }
+        std::string error;
+        const Template* made = (*loader)(j.get<std::string>(), error);
+        if (!made || made->Roots().empty()) {
+            Error(path,
+                  error.empty() ? "the template \"" + j.get<std::string>() + "\" cannot be loaded" : error);
+            return;
+        }
+        const Template::Node& root = *made->Roots().front();
+        node.made = made;
+        node.name = root.name;
+        node.tag = root.tag;
+        node.active = root.active;
+        node.position = root.position;
+        node.rotation = root.rotation;
+        node.scale = root.scale;
+    }
+
     void ReadComponent(const json& j, const std::string& path, Template::Node& node) {
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
             Error(path, "expected a component object with a \"type\" name");
@@ -164,12 +197,23 @@ struct Parser {
 };
 
 const Template::Node* FindNode(const std::vector<std::unique_ptr<Template::Node>>& nodes,
+                               const std::string& path);
+
+/// Below `node`: the children of the template it is made from come first, then its own.
+const Template::Node* FindBelow(const Template::Node& node, const std::string& path) {
+    if (node.made && !node.made->Roots().empty())
+        if (const Template::Node* found = FindNode(node.made->Roots().front()->children, path))
+            return found;
+    return FindNode(node.children, path);
+}
+
+const Template::Node* FindNode(const std::vector<std::unique_ptr<Template::Node>>& nodes,
                                const std::string& path) {
     const auto slash = path.find('/');
     const std::string head = path.substr(0, slash);
     for (auto& n : nodes)
         if (n->name == head)
-            return slash == std::string::npos ? n.get() : FindNode(n->children, path.substr(slash + 1));
+            return slash == std::string::npos ? n.get() : FindBelow(*n, path.substr(slash + 1));
     return nullptr;
 }
 
@@ -184,7 +228,7 @@ auto ResolveRef(const Roots& roots, bool scene, const std::string& path, Find fi
         return find(roots, path);
     if (path.empty() || path == ".")
         return Result(&*roots.front());
-    return find(roots.front()->children, path);
+    return find(*roots.front(), path);
 }
 
 bool IsSceneFile(const json& j) {
@@ -195,12 +239,13 @@ bool IsSceneFile(const json& j) {
 
 std::unique_ptr<Template> ParseTemplateFile(const std::string& text, const std::string& file, bool scene,
                                             LoadErrors& errors,
-                                            std::vector<std::pair<std::string, std::string>>* assets) {
+                                            std::vector<std::pair<std::string, std::string>>* assets,
+                                            const TemplateLoader& loader) {
     auto parsed = ParseJson(text, file, errors);
     if (!parsed)
         return nullptr;
     const json& j = *parsed;
-    Parser parser{file, errors, scene, {}, assets};
+    Parser parser{file, errors, scene, {}, assets, &loader};
     std::vector<std::unique_ptr<Template::Node>> roots;
     if (scene) {
         if (!IsSceneFile(j) || !j["objects"].is_array()) {
@@ -217,8 +262,13 @@ std::unique_ptr<Template> ParseTemplateFile(const std::string& text, const std::
     }
     for (auto& [ref, jsonPath] : parser.refs) {
         const std::string objectPath = ref.substr(0, ref.find('#'));
-        const Template::Node* target = ResolveRef(
-            roots, scene, objectPath, [](auto& nodes, const std::string& p) { return FindNode(nodes, p); });
+        const Template::Node* target =
+            ResolveRef(roots, scene, objectPath, [](auto& where, const std::string& p) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(where)>, Template::Node>)
+                    return FindBelow(where, p);
+                else
+                    return FindNode(where, p);
+            });
         if (!target)
             errors.push_back({file, jsonPath, "no object at \"" + objectPath + "\" in this file"});
     }
@@ -234,9 +284,24 @@ struct PendingRef {
     std::string jsonPath;
 };
 
+std::vector<GameObject*> BuildRoots(Engine& engine, const Template& source, Transform* parent,
+                                    LoadErrors& errors, const glm::vec3* position, const glm::quat* rotation);
+
+/// A copy of the template the node is made from, hidden, with the template's references resolved.
+GameObject& BuildMade(Engine& engine, const Template::Node& node, Transform* parent, LoadErrors& errors) {
+    const std::vector<GameObject*> built = BuildRoots(engine, *node.made, parent, errors, nullptr, nullptr);
+    if (built.empty())
+        return engine.CreateObject(node.name, parent, false);
+    built.front()->SetName(node.name);
+    return *built.front();
+}
+
 GameObject& BuildNode(Engine& engine, const std::string& file, const Template::Node& node, Transform* parent,
                       bool hidden, std::vector<PendingRef>& refs, LoadErrors& errors) {
-    GameObject& go = engine.CreateObject(node.name, parent, hidden ? false : node.active);
+    GameObject& go = node.made ? BuildMade(engine, node, parent, errors)
+                               : engine.CreateObject(node.name, parent, hidden ? false : node.active);
+    if (node.made && !hidden)
+        go.SetActive(node.active);
     go.SetTag(node.tag);
     Transform& t = go.GetTransform();
     t.SetLocalPosition(node.position);
@@ -282,10 +347,10 @@ GameObject* FindBuilt(const std::vector<GameObject*>& roots, const std::string& 
     return nullptr;
 }
 
-} // namespace
-
-GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform* parent, LoadErrors& errors,
-                              const glm::vec3* position, const glm::quat* rotation) {
+/// Builds the roots hidden and resolves the references; the caller shows them.
+std::vector<GameObject*> BuildRoots(Engine& engine, const Template& source, Transform* parent,
+                                    LoadErrors& errors, const glm::vec3* position,
+                                    const glm::quat* rotation) {
     std::vector<PendingRef> refs;
     std::vector<GameObject*> built;
     const bool scene = source.IsScene();
@@ -326,6 +391,14 @@ GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform*
             errors.push_back({source.File(), ref.jsonPath,
                               "object \"" + ref.path + "\" has no component of the referenced type"});
     }
+    return built;
+}
+
+} // namespace
+
+GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform* parent, LoadErrors& errors,
+                              const glm::vec3* position, const glm::quat* rotation) {
+    const std::vector<GameObject*> built = BuildRoots(engine, source, parent, errors, position, rotation);
     for (std::size_t i = 0; i < built.size(); ++i)
         built[i]->SetActive(source.Roots()[i]->active);
     return built.empty() ? nullptr : built.front();

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +33,23 @@ private:
     std::vector<std::unique_ptr<Node>> roots;
 };
 
+/// Gives the template at an asset path for an object made from it, or null with `error` set.
+using TemplateLoader = std::function<const Template*(const std::string& assetPath, std::string& error)>;
+
 /// Reads a template file (one root object) or a scene file ({"objects": [...]}) into a Template.
 /// Every problem is appended to `errors`; a template with errors is still returned when its shape
 /// allows, so that a scene with one bad component loads the rest.
 /// Asset paths named by fields are appended to `assets` (path, JSON path) when it is given.
+///
+/// An object may be made from another template: `{"template": "prefabs/ui/Settings"}` builds a copy
+/// of it there, whose own references stay within it. The object's name, tag, active flag and pose
+/// replace the template root's when given; its components and children are added after the
+/// template's, and references of this file reach into the copy by path. `loader` finds the templates;
+/// without one, the key is an error.
 std::unique_ptr<Template>
 ParseTemplateFile(const std::string& text, const std::string& file, bool scene, LoadErrors& errors,
-                  std::vector<std::pair<std::string, std::string>>* assets = nullptr);
+                  std::vector<std::pair<std::string, std::string>>* assets = nullptr,
+                  const TemplateLoader& loader = {});
 
 /// Builds copies of the template's roots under `parent`; returns the first root.
 /// Each root is built hidden, filled, its references resolved, then shown as its file says.

@@ -163,6 +163,61 @@ TEST_F(TemplateFixture, BadFilesAreRefusedWithoutCrashing) {
     EXPECT_NE(log.Lines()[3].text.find("nesting deeper than 64 levels"), std::string::npos);
 }
 
+TEST_F(TemplateFixture, ObjectsMadeFromTemplatesKeepTheirReferencesAndTakeTheFilesOwn) {
+    Write("prefabs/Zombie.json", ZOMBIE);
+    Write("scenes/horde.json", R"({"objects":[
+      {"name": "Boss", "template": "prefabs/Zombie", "position": [7, 0, 0], "active": false,
+       "components": [{"type": "Mover", "target": "Boss/Model/Head", "buddy": "Leader"}],
+       "children": [{"name": "Crown"}]},
+      {"template": "prefabs/Zombie"},
+      {"name": "Leader", "components": [{"type": "Mover", "target": "Boss/Crown"}]}]})");
+    test::LogRecorder log;
+    ASSERT_TRUE(engine.Module<Resources>().LoadSceneNow("horde"));
+    EXPECT_EQ(log.Count(log::Level::Error), 0);
+
+    GameObject* boss = nullptr;
+    for (GameObject* root : engine.Roots())
+        if (root->Name() == "Boss")
+            boss = root;
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->ActiveSelf());
+    EXPECT_TRUE(boss->CompareTag("Enemy"));
+    EXPECT_FLOAT_EQ(boss->GetTransform().Position().x, 7.0f);
+    Transform* head = boss->GetTransform().Find("Model/Head");
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(boss->Components().size(), 2u);
+    const auto* own = dynamic_cast<Mover*>(boss->Components()[0].get());
+    const auto* added = dynamic_cast<Mover*>(boss->Components()[1].get());
+    ASSERT_TRUE(own && added);
+    EXPECT_EQ(own->target.Get(), head) << "the template's references stay inside the copy";
+    EXPECT_EQ(own->buddy.Get(), own);
+    EXPECT_EQ(added->target.Get(), head) << "the scene reaches into the copy by path";
+    EXPECT_EQ(added->buddy.Get(), engine.Find("Leader")->GetComponent<Mover>());
+    EXPECT_EQ(engine.Find("Leader")->GetComponent<Mover>()->target.Get(), boss->GetTransform().Find("Crown"));
+    EXPECT_NE(engine.Find("Zombie"), nullptr) << "without a name of its own the copy keeps the template's";
+}
+
+TEST_F(TemplateFixture, ATemplateMadeFromItselfOrAMissingOneIsAnErrorNotALoop) {
+    Write("prefabs/Ouroboros.json", R"({"name": "O", "children": [{"template": "prefabs/Tail"}]})");
+    Write("prefabs/Tail.json", R"({"name": "T", "children": [{"template": "prefabs/Ouroboros"}]})");
+    Write("scenes/gap.json", R"({"objects": [{"name": "G", "template": "prefabs/Nothing"}]})");
+    test::LogRecorder log;
+    auto& res = engine.Module<Resources>();
+    EXPECT_NE(res.LoadTemplate("prefabs/Ouroboros"), nullptr);
+    EXPECT_EQ(
+        log.Count(log::Level::Error, (dir / "prefabs/Tail.json").string() +
+                                         ": /children/0/template: the template \"prefabs/Ouroboros\" is "
+                                         "made from itself"),
+        1);
+    EXPECT_TRUE(res.LoadSceneNow("gap"));
+    EXPECT_EQ(
+        log.Count(log::Level::Error, (dir / "scenes/gap.json").string() +
+                                         ": /objects/0/template: the template \"prefabs/Nothing\" cannot "
+                                         "be loaded"),
+        1);
+    EXPECT_NE(engine.Find("G"), nullptr);
+}
+
 TEST_F(TemplateFixture, LoadingASceneReplacesEverythingButSurvivors) {
     Write("scenes/one.json",
           R"({"objects":[{"name":"A"},{"name":"B","components":[{"type":"Mover","buddy":"A"}]}]})");
