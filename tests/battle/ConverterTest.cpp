@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct NearestAngleCase {
@@ -24,5 +26,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, NearestAngle,
                                            NearestAngleCase{-90, 0, 0.5f, 315}, // a negative input wraps once
                                            NearestAngleCase{10, 350, 0.75f, -5}, // the result is not wrapped
                                            NearestAngleCase{0, 90, 2.0f, 180})); // k is not clamped
+
+TEST(SecondsToTimeString, ShowsMinutesAndSeconds) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00"}, {75, "01:15"}, {3725, "62:05"}, {6000, "100:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Converter::SecondsToTimeString(seconds), text) << seconds;
+}
 
 } // namespace
