@@ -1,7 +1,7 @@
 #include "app/Autoplay.h"
 
-#include "battle/Components.h"
-#include "battle/Tags.h"
+#include "base/Components.h"
+#include "base/Tags.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsWorld.h"
 #include "platform/input/Joystick.h"

@@ -1,6 +1,6 @@
 #include "battle/BattleTypesRegistration.h"
 
-#include "battle/Providers.h"
+#include "base/Providers.h"
 #include "battle/Startup.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"

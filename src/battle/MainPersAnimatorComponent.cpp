@@ -1,4 +1,4 @@
-#include "battle/Components.h"
+#include "base/Components.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/MathUtil.h"

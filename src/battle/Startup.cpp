@@ -1,14 +1,14 @@
 #include "battle/Startup.h"
 
-#include "battle/Events.h"
-#include "data/IGameData.h"
-#include "data/IPlayerData.h"
-#include "data/IPlayerLogic.h"
-#include "factory/IBattleFactory.h"
-#include "flow/ISceneContext.h"
+#include "base/Events.h"
+#include "base/IBattleFactory.h"
+#include "base/IGameData.h"
+#include "base/IPlayerData.h"
+#include "base/IPlayerLogic.h"
+#include "base/ISceneContext.h"
+#include "base/ISoundBase.h"
+#include "base/IUISystem.h"
 #include "platform/input/Joystick.h"
-#include "sound/ISoundBase.h"
-#include "ui/IUISystem.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/IStartup.h"
+#include "base/IStartup.h"
 #include "platform/ecs/EcsSystems.h"
 #include "platform/scene/Component.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/IGameData.h"
+#include "base/IGameData.h"
 
 // The lookup rules every consumer of the designer data uses; a null result means no record.
 

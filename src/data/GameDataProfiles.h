@@ -1,5 +1,5 @@
 #pragma once
-#include "data/IGameData.h"
+#include "base/IGameData.h"
 #include "data/Profiles.h"
 
 /// The five profiles together: the game data without a scene. `GameData` serves one of these.

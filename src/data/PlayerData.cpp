@@ -1,6 +1,6 @@
 #include "data/PlayerData.h"
 
-#include "data/Constants.h"
+#include "base/Constants.h"
 #include "data/GameDataLookup.h"
 #include "flow/ContextRoot.h"
 
@@ -14,9 +14,9 @@ int PlayerData::GetAbilityLevel(Ability ability) const {
     return it == abilityLevels.end() ? 1 : it->second;
 }
 
-const PlayerGunInfo* PlayerData::GetGunData(GunType gunType) const {
+std::shared_ptr<const PlayerGunInfo> PlayerData::GetGunData(GunType gunType) const {
     const auto it = dictGuns.find(gunType);
-    return it == dictGuns.end() ? nullptr : it->second.get();
+    return it == dictGuns.end() ? nullptr : it->second;
 }
 
 void PlayerData::Setup() {
@@ -34,7 +34,7 @@ void PlayerData::Setup() {
     abilities[Ability::RestoreLife] = 0.0f;
 
     const GunData* pistol = gameData ? FindGunData(*gameData.Get(), GunType::Pistol) : nullptr;
-    dictGuns[GunType::Pistol] = pistol != nullptr ? std::make_unique<PlayerGunInfo>(*pistol) : nullptr;
+    dictGuns[GunType::Pistol] = pistol != nullptr ? std::make_shared<PlayerGunInfo>(*pistol) : nullptr;
 }
 
 void PlayerData::Start() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "data/IGameData.h"
-#include "data/IPlayerData.h"
+#include "base/IGameData.h"
+#include "base/IPlayerData.h"
 #include "platform/di/Service.h"
 #include "platform/scene/Component.h"
 
@@ -23,7 +23,7 @@ public:
 
     float GetAbilityValue(Ability ability) const override;
     int GetAbilityLevel(Ability ability) const override;
-    const PlayerGunInfo* GetGunData(GunType gunType) const override;
+    std::shared_ptr<const PlayerGunInfo> GetGunData(GunType gunType) const override;
     /// Level 1, full life, no upgrades, first wave, no kills; abilities at their start; the pistol alone.
     /// Experience, coins and the last battle's time stay.
     void Setup() override;
@@ -46,7 +46,7 @@ protected:
     std::map<Ability, int> abilityLevels;
     /// Game time (s) at which the battle started.
     float battleStartTime = 0.0f;
-    /// An entry may hold no gun: the pistol's, once another gun is chosen. Guns stay at their address
-    /// while owned, since battle records point at them.
-    std::map<GunType, std::unique_ptr<PlayerGunInfo>> dictGuns;
+    /// An entry may hold no gun: the pistol's, once another gun is chosen. Battle records that keep a
+    /// gun share its ownership, so replacing an entry leaves them a valid gun.
+    std::map<GunType, std::shared_ptr<PlayerGunInfo>> dictGuns;
 };

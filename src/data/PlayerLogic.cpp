@@ -1,6 +1,6 @@
 #include "data/PlayerLogic.h"
 
-#include "data/Constants.h"
+#include "base/Constants.h"
 #include "data/GameDataLookup.h"
 #include "data/PlayerRules.h"
 #include "flow/ContextRoot.h"
@@ -98,7 +98,7 @@ void PlayerLogic::UnlockGunAndLevelUp(GunType gunType) {
         }
     } else {
         const GunData* record = gameData ? FindGunData(*gameData.Get(), gunType) : nullptr;
-        dictGuns[gunType] = record != nullptr ? std::make_unique<PlayerGunInfo>(*record) : nullptr;
+        dictGuns[gunType] = record != nullptr ? std::make_shared<PlayerGunInfo>(*record) : nullptr;
     }
     dictGuns[GunType::Pistol] = nullptr;
     upgradeStage.SetValue(upgradeStage.Value() + 1);

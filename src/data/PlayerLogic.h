@@ -1,10 +1,10 @@
 #pragma once
-#include "battle/IStartup.h"
-#include "data/IPlayerLogic.h"
+#include "base/IBattleFactory.h"
+#include "base/IPlayerLogic.h"
+#include "base/IStartup.h"
+#include "base/IUISystem.h"
 #include "data/PlayerData.h"
-#include "factory/IBattleFactory.h"
 #include "platform/reactive/Subscription.h"
-#include "ui/IUISystem.h"
 
 /// The hero's rules over PlayerData; serves both IPlayerData and IPlayerLogic from one component. A
 /// level increase opens the level-up popup, or from the tenth wave on starts the boss mode; the change

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/IGameData.h"
+#include "base/IGameData.h"
 
 // The arithmetic of the hero's rules, apart from the reactive state they change.
 

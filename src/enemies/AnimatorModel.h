@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/BattleEnums.h"
-#include "battle/Components.h"
+#include "base/BattleEnums.h"
+#include "base/Components.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,6 +1,6 @@
 #include "enemies/BulletMoveSystem.h"
 
-#include "factory/IBattleFactory.h"
+#include "base/IBattleFactory.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Transform.h"
 

@@ -1,8 +1,8 @@
 #include "enemies/ChangeEnemiesWaveSystem.h"
 
+#include "base/IPlayerData.h"
+#include "base/IPlayerLogic.h"
 #include "data/GameDataLookup.h"
-#include "data/IPlayerData.h"
-#include "data/IPlayerLogic.h"
 #include "platform/core/Clock.h"
 
 void ChangeEnemiesWaveSystem::Declare(wb::EcsInjector& inj) {

@@ -1,13 +1,14 @@
 #include "enemies/DamageSystem.h"
 
-#include "battle/IStartup.h"
+#include "base/IBattleFactory.h"
+#include "base/IPlayerData.h"
+#include "base/IPlayerLogic.h"
+#include "base/ISoundBase.h"
+#include "base/IStartup.h"
 #include "data/GameDataLookup.h"
-#include "data/IPlayerData.h"
-#include "data/IPlayerLogic.h"
 #include "enemies/AnimatorModel.h"
 #include "enemies/EnemyLifeProgressLine.h"
 #include "enemies/EnemySounds.h"
-#include "factory/IBattleFactory.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/ecs/EcsConversion.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/render/ParticleEffect.h"
-#include "sound/ISoundBase.h"
 
 void DamageSystem::Declare(wb::EcsInjector& inj) {
     inj.Fields(gameData, playerData, playerLogic, battleFactory, startup, soundBase);

@@ -1,7 +1,7 @@
 #pragma once
-#include "battle/Components.h"
-#include "battle/Events.h"
-#include "battle/Tags.h"
+#include "base/Components.h"
+#include "base/Events.h"
+#include "base/Tags.h"
 #include "platform/ecs/EcsSystems.h"
 #include "platform/reactive/CompositeDisposable.h"
 

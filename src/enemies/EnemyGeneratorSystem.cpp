@@ -1,11 +1,11 @@
 #include "enemies/EnemyGeneratorSystem.h"
 
+#include "base/IBattleFactory.h"
+#include "base/IPlayerData.h"
+#include "base/IUISystem.h"
 #include "data/GameDataLookup.h"
-#include "data/IPlayerData.h"
-#include "factory/IBattleFactory.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Transform.h"
-#include "ui/IUISystem.h"
 
 void EnemyGeneratorSystem::Declare(wb::EcsInjector& inj) {
     inj.Fields(_world, battleFactory, uiSystem, gameData, playerData, filterPlayer);

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/Components.h"
-#include "battle/Tags.h"
+#include "base/Components.h"
+#include "base/Tags.h"
 #include "platform/ecs/EcsSystems.h"
 #include "platform/reactive/CompositeDisposable.h"
 

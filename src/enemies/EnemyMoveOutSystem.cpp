@@ -1,7 +1,7 @@
 #include "enemies/EnemyMoveOutSystem.h"
 
-#include "battle/IStartup.h"
-#include "factory/IBattleFactory.h"
+#include "base/IBattleFactory.h"
+#include "base/IStartup.h"
 #include "platform/core/Clock.h"
 #include "platform/ecs/MapObjToEnt.h"
 #include "platform/scene/Transform.h"

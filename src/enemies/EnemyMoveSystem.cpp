@@ -1,13 +1,13 @@
 #include "enemies/EnemyMoveSystem.h"
 
-#include "battle/Events.h"
+#include "base/Events.h"
+#include "base/ISoundBase.h"
 #include "enemies/AnimatorModel.h"
 #include "enemies/EnemySounds.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
-#include "sound/ISoundBase.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,9 +1,9 @@
 #include "enemies/EnemyShootingSystem.h"
 
-#include "battle/Providers.h"
+#include "base/IBattleFactory.h"
+#include "base/Providers.h"
 #include "data/GameDataLookup.h"
 #include "enemies/EnemyMoveSystem.h"
-#include "factory/IBattleFactory.h"
 #include "platform/core/Clock.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"

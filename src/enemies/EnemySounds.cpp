@@ -1,6 +1,6 @@
 #include "enemies/EnemySounds.h"
 
-#include "sound/ISoundBase.h"
+#include "base/ISoundBase.h"
 
 void PlayStrikeSound(ISoundBase& soundBase, EnemyType enemyType) {
     switch (enemyType) {

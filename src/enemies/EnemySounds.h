@@ -1,5 +1,5 @@
 #pragma once
-#include "data/Enums.h"
+#include "base/Enums.h"
 
 class ISoundBase;
 

@@ -1,8 +1,8 @@
 #include "factory/BattleFactory.h"
 
-#include "battle/Providers.h"
-#include "data/Constants.h"
-#include "data/PlayerGunInfo.h"
+#include "base/Constants.h"
+#include "base/PlayerGunInfo.h"
+#include "base/Providers.h"
 #include "factory/ContactSenders.h"
 #include "flow/ContextRoot.h"
 #include "platform/core/Log.h"
@@ -80,44 +80,46 @@ wb::GameObject* BattleFactory::CreateBonus(BonusType bonusType, const glm::vec3&
     return copy;
 }
 
-wb::GameObject* BattleFactory::CreateBomb(const glm::vec3& pos, const PlayerGunInfo& gunInfo) {
+wb::GameObject* BattleFactory::CreateBomb(const glm::vec3& pos,
+                                          std::shared_ptr<const PlayerGunInfo> gunInfo) {
     wb::GameObject* copy = Copy(bombPrefab.Get(GetEngine()), bulletsRoot.Get());
     if (!copy)
         return nullptr;
     copy->GetTransform().SetPosition(pos);
     if (auto* tag = ProviderValue<BombTagProvider>(*copy)) {
-        tag->GunData = &gunInfo;
+        tag->GunData = gunInfo;
         tag->BombState = BombState::Idle;
         tag->ExistTime = Constants::BOMB_TIMER;
     }
     return copy;
 }
 
-wb::GameObject* BattleFactory::CreateRocket(const PlayerGunInfo& gunInfo, const glm::vec3& fromPos,
-                                            const glm::vec3& toPos) {
+wb::GameObject* BattleFactory::CreateRocket(std::shared_ptr<const PlayerGunInfo> gunInfo,
+                                            const glm::vec3& fromPos, const glm::vec3& toPos) {
     wb::GameObject* copy = Copy(rocketPrefab.Get(GetEngine()), bulletsRoot.Get());
     if (!copy)
         return nullptr;
     copy->GetTransform().SetPosition(fromPos);
     if (auto* tag = ProviderValue<RocketTagProvider>(*copy))
-        *tag = {&gunInfo, Constants::ROCKET_TIMER, toPos};
+        *tag = {std::move(gunInfo), Constants::ROCKET_TIMER, toPos};
     return copy;
 }
 
-wb::GameObject* BattleFactory::CreateBoomerang(const PlayerGunInfo& gunInfo, wb::Transform* trSourcer) {
+wb::GameObject* BattleFactory::CreateBoomerang(std::shared_ptr<const PlayerGunInfo> gunInfo,
+                                               wb::Transform* trSourcer) {
     wb::GameObject* copy = Copy(boomerangPrefab.Get(GetEngine()), bulletsRoot.Get());
     if (!copy)
         return nullptr;
     if (trSourcer)
         copy->GetTransform().SetPosition(trSourcer->Position());
     if (auto* tag = ProviderValue<BoomerangTagProvider>(*copy)) {
-        tag->GunData = &gunInfo;
+        tag->GunData = gunInfo;
         tag->SniperTr = trSourcer;
         tag->FlyKoeff = 0.0f;
         tag->FlyAngle = Rng().Range(-glm::pi<float>(), glm::pi<float>());
     }
     if (auto* damage = ProviderValue<DoDamageTagProvider>(*copy))
-        *damage = {gunInfo.DamagePower(), false};
+        *damage = {gunInfo->DamagePower(), false};
     return copy;
 }
 

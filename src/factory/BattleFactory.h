@@ -1,7 +1,7 @@
 #pragma once
-#include "data/IGameData.h"
-#include "factory/IBattleFactory.h"
-#include "factory/ProjectileWeapon.h"
+#include "base/IBattleFactory.h"
+#include "base/IGameData.h"
+#include "base/ProjectileWeapon.h"
 #include "platform/di/Service.h"
 #include "platform/scene/Component.h"
 
@@ -45,10 +45,11 @@ public:
     void Setup() override;
     void CreateBosses() override;
     wb::GameObject* CreateBonus(BonusType bonusType, const glm::vec3& pos) override;
-    wb::GameObject* CreateBomb(const glm::vec3& pos, const PlayerGunInfo& gunInfo) override;
-    wb::GameObject* CreateRocket(const PlayerGunInfo& gunInfo, const glm::vec3& fromPos,
+    wb::GameObject* CreateBomb(const glm::vec3& pos, std::shared_ptr<const PlayerGunInfo> gunInfo) override;
+    wb::GameObject* CreateRocket(std::shared_ptr<const PlayerGunInfo> gunInfo, const glm::vec3& fromPos,
                                  const glm::vec3& toPos) override;
-    wb::GameObject* CreateBoomerang(const PlayerGunInfo& gunInfo, wb::Transform* trSourcer) override;
+    wb::GameObject* CreateBoomerang(std::shared_ptr<const PlayerGunInfo> gunInfo,
+                                    wb::Transform* trSourcer) override;
     wb::GameObject* CreateEnemy(wb::EcsWorld* world, EnemyType enemyType, const glm::vec3& plPos,
                                 bool selfDestroy) override;
     void Destroy(wb::GameObject* enemyObj) override;

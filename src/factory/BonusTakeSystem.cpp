@@ -1,10 +1,10 @@
 #include "factory/BonusTakeSystem.h"
 
-#include "battle/Components.h"
-#include "data/IPlayerLogic.h"
+#include "base/Components.h"
+#include "base/IPlayerLogic.h"
+#include "base/ISoundBase.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/scene/Engine.h"
-#include "sound/ISoundBase.h"
 
 void BonusTakeSystem::Declare(wb::EcsInjector& inj) {
     inj.Fields(playerLogic, soundBase, filter);

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/Events.h"
+#include "base/Events.h"
 #include "platform/ecs/EcsFilter.h"
 #include "platform/ecs/EcsSystems.h"
 

@@ -1,9 +1,9 @@
 #include "factory/ContactSenders.h"
 
-#include "battle/Events.h"
-#include "battle/Tags.h"
-#include "battle/WorldExt.h"
-#include "data/Constants.h"
+#include "base/Constants.h"
+#include "base/Events.h"
+#include "base/Tags.h"
+#include "base/WorldExt.h"
 #include "flow/ContextRoot.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/physics/Collider.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "factory/IBattleFactory.h"
+#include "base/IBattleFactory.h"
 #include "platform/di/Service.h"
 #include "platform/physics/ContactListener.h"
 #include "platform/scene/Component.h"

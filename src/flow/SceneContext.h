@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/ISceneContext.h"
+#include "base/ISceneContext.h"
 #include "platform/input/Joystick.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

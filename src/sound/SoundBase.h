@@ -1,6 +1,6 @@
 #pragma once
+#include "base/ISoundBase.h"
 #include "platform/scene/Component.h"
-#include "sound/ISoundBase.h"
 #include "sound/SoundWrapper.h"
 
 #include <vector>

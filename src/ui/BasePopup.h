@@ -1,8 +1,8 @@
 #pragma once
+#include "base/IUISystem.h"
+#include "base/UISystemLayer.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "ui/IUISystem.h"
-#include "ui/UISystemLayer.h"
 
 /// Base of every popup: set up once by the popup service right after its copy is made, destroyed
 /// when it closes.

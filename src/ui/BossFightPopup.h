@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/IStartup.h"
+#include "base/IStartup.h"
 #include "platform/di/Service.h"
 #include "platform/ui/Text.h"
 #include "ui/BasePopup.h"

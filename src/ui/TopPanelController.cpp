@@ -1,6 +1,6 @@
 #include "ui/TopPanelController.h"
 
-#include "data/Constants.h"
+#include "base/Constants.h"
 #include "data/GameDataLookup.h"
 #include "flow/ContextRoot.h"
 #include "platform/app/FrameServices.h"

@@ -1,13 +1,13 @@
 #pragma once
-#include "battle/IStartup.h"
-#include "data/IGameData.h"
-#include "data/IPlayerData.h"
+#include "base/IGameData.h"
+#include "base/IPlayerData.h"
+#include "base/IStartup.h"
+#include "base/IUISystem.h"
 #include "platform/di/Service.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/IUISystem.h"
 
 /// The battle's top panel: level, experience, life, wave and kills, kept current from the player
 /// data. Every change reaches it through the main-thread queue, after the write that made it.

@@ -1,8 +1,8 @@
 #include "ui/WaveTitlePopup.h"
 
+#include "base/PopupArgs.h"
 #include "services/analytics/CommonEvent.h"
 #include "ui/Notice.h"
-#include "ui/PopupArgs.h"
 
 #include <fmt/format.h>
 

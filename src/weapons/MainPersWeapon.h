@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/Components.h"
+#include "base/Components.h"
 
 // The two operations of the hero's weapon record.
 

@@ -1,6 +1,6 @@
 #include "weapons/PlayerEquipNewWeaponSystem.h"
 
-#include "data/GunData.h"
+#include "base/GunData.h"
 #include "platform/anim/Animator.h"
 #include "weapons/MainPersWeapon.h"
 

@@ -1,8 +1,8 @@
 #include "weapons/PlayerShootingBaseSystem.h"
 
-#include "data/IGameData.h"
-#include "data/IPlayerData.h"
-#include "factory/IBattleFactory.h"
+#include "base/IBattleFactory.h"
+#include "base/IGameData.h"
+#include "base/IPlayerData.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/Components.h"
-#include "battle/Tags.h"
+#include "base/Components.h"
+#include "base/Tags.h"
 #include "platform/ecs/EcsSystems.h"
 
 #include <glm/vec3.hpp>
@@ -41,5 +41,5 @@ protected:
     wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>*
         filterEnemies = nullptr;
     /// This system's gun as the hero owns it; fetched again at the start of every run, null while not owned.
-    const PlayerGunInfo* gunInfo = nullptr;
+    std::shared_ptr<const PlayerGunInfo> gunInfo;
 };

@@ -1,8 +1,8 @@
 #include "weapons/PlayerShootingBurstSystem.h"
 
+#include "base/ISoundBase.h"
 #include "platform/app/FrameServices.h"
 #include "platform/scene/Engine.h"
-#include "sound/ISoundBase.h"
 
 void PlayerShootingBurstSystem::ShootingNow(const WeaponElements& weapon, const glm::vec3& shootPos,
                                             const std::vector<wb::GameObject*>& dmgEnemies,

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/SoundId.h"
 #include "platform/reactive/Subscription.h"
-#include "sound/SoundId.h"
 #include "weapons/PlayerShootingPistolSystem.h"
 
 #include <list>

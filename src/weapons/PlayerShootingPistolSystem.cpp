@@ -1,15 +1,15 @@
 #include "weapons/PlayerShootingPistolSystem.h"
 
-#include "battle/Converter.h"
-#include "battle/Events.h"
-#include "data/IPlayerData.h"
-#include "factory/IBattleFactory.h"
+#include "base/Converter.h"
+#include "base/Events.h"
+#include "base/IBattleFactory.h"
+#include "base/IPlayerData.h"
+#include "base/ISoundBase.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/FrameServices.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
-#include "sound/ISoundBase.h"
 #include "weapons/MainPersWeapon.h"
 
 namespace {

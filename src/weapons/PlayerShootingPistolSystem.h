@@ -1,7 +1,7 @@
 #pragma once
-#include "data/Enums.h"
+#include "base/Enums.h"
+#include "base/SoundId.h"
 #include "platform/reactive/CompositeDisposable.h"
-#include "sound/SoundId.h"
 #include "weapons/PlayerShootingBaseSystem.h"
 
 #include <vector>

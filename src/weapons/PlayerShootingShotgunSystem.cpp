@@ -1,9 +1,9 @@
 #include "weapons/PlayerShootingShotgunSystem.h"
 
-#include "data/PlayerGunInfo.h"
+#include "base/ISoundBase.h"
+#include "base/PlayerGunInfo.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
-#include "sound/ISoundBase.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,5 +1,5 @@
-#include "battle/WorldExt.h"
-#include "battle/Events.h"
+#include "base/WorldExt.h"
+#include "base/Events.h"
 #include "platform/scene/Engine.h"
 
 #include <gtest/gtest.h>

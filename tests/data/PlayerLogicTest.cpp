@@ -1,6 +1,8 @@
 #include "data/PlayerLogic.h"
-#include "data/Constants.h"
+#include "base/Constants.h"
+#include "base/Tags.h"
 #include "data/GameDataProfiles.h"
+#include "platform/ecs/EcsWorld.h"
 #include "platform/scene/Engine.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +45,16 @@ struct ServiceCalls : IUISystem, IStartup, IBattleFactory {
     void StopMoveOutSytem() override { calls.push_back("StopMoveOutSytem"); }
     void Setup() override { calls.push_back("Setup"); }
     wb::GameObject* CreateBonus(BonusType, const glm::vec3&) override { return nullptr; }
-    wb::GameObject* CreateBomb(const glm::vec3&, const PlayerGunInfo&) override { return nullptr; }
-    wb::GameObject* CreateRocket(const PlayerGunInfo&, const glm::vec3&, const glm::vec3&) override {
+    wb::GameObject* CreateBomb(const glm::vec3&, std::shared_ptr<const PlayerGunInfo>) override {
         return nullptr;
     }
-    wb::GameObject* CreateBoomerang(const PlayerGunInfo&, wb::Transform*) override { return nullptr; }
+    wb::GameObject* CreateRocket(std::shared_ptr<const PlayerGunInfo>, const glm::vec3&,
+                                 const glm::vec3&) override {
+        return nullptr;
+    }
+    wb::GameObject* CreateBoomerang(std::shared_ptr<const PlayerGunInfo>, wb::Transform*) override {
+        return nullptr;
+    }
     wb::GameObject* CreateEnemy(wb::EcsWorld*, EnemyType, const glm::vec3&, bool) override { return nullptr; }
     void Destroy(wb::GameObject*) override {}
     wb::GameObject* CreateBulletFor(wb::EcsWorld*, const GunData&, const WeaponElements&, const glm::vec3&,
@@ -128,7 +135,7 @@ TEST_F(PlayerFixture, BeforeSetupAbilitiesReadAsDefaultsAndSetupResetsTheBattle)
     }
     EXPECT_EQ(logic->GetAbilityValue(Ability::Speed), 1.0f);
     EXPECT_EQ(logic->GetAbilityValue(Ability::Armor), 0.0f);
-    const PlayerGunInfo* pistol = logic->GetGunData(GunType::Pistol);
+    const std::shared_ptr<const PlayerGunInfo> pistol = logic->GetGunData(GunType::Pistol);
     ASSERT_NE(pistol, nullptr);
     EXPECT_EQ(pistol->GunLevel(), 1);
     EXPECT_EQ(pistol->DamagePower(), 10.0f);
@@ -252,7 +259,7 @@ TEST_F(PlayerFixture, TheFirstChosenGunEmptiesThePistolAndGunsStopAtLevelFive) {
     ASSERT_NE(logic->GetGunData(GunType::Shotgun), nullptr);
     EXPECT_EQ(logic->GetGunData(GunType::Shotgun)->GunLevel(), 1);
     EXPECT_EQ(logic->GetGunData(GunType::Pistol), nullptr);
-    const PlayerGunInfo* shotgun = logic->GetGunData(GunType::Shotgun);
+    const std::shared_ptr<const PlayerGunInfo> shotgun = logic->GetGunData(GunType::Shotgun);
     for (int i = 0; i < 5; ++i) {
         logic->UnlockGunAndLevelUp(GunType::Shotgun);
     }
@@ -325,3 +332,26 @@ TEST_F(PlayerFixture, TheBattleTimeRunsFromStartBattleToFinishBattle) {
 }
 
 } // namespace
+
+TEST_F(PlayerFixture, BattleRecordsKeepTheirGunsAcrossTheFirstChoiceAndANewBattle) {
+    SetupAndSettle();
+    // A pistol shot still in flight and a bomb on its fuse, as the weapon systems leave them.
+    wb::EcsWorld world;
+    const wb::EcsEntity shot = world.NewEntity();
+    shot.Get<PlayerBulletTag>().GunData = logic->GetGunData(GunType::Pistol);
+    logic->UnlockGunAndLevelUp(GunType::Dynamite);
+    ASSERT_EQ(logic->GetGunData(GunType::Pistol), nullptr) << "the first gun choice empties the pistol";
+    const wb::EcsEntity bomb = world.NewEntity();
+    bomb.Get<BombTag>().GunData = logic->GetGunData(GunType::Dynamite);
+    logic->UnlockGunAndLevelUp(GunType::Dynamite);
+
+    SetupAndSettle();
+
+    ASSERT_NE(shot.Get<PlayerBulletTag>().GunData, nullptr);
+    EXPECT_EQ(shot.Get<PlayerBulletTag>().GunData->DamagePower(), 10.0f);
+    ASSERT_NE(bomb.Get<BombTag>().GunData, nullptr);
+    EXPECT_EQ(bomb.Get<BombTag>().GunData->DamageRadius(), 3.5f + 0.75f)
+        << "the bomb's gun took the level-up";
+    ASSERT_NE(logic->GetGunData(GunType::Pistol), nullptr) << "the new battle refills the pistol";
+    EXPECT_NE(logic->GetGunData(GunType::Pistol), shot.Get<PlayerBulletTag>().GunData);
+}

@@ -1,9 +1,9 @@
 #pragma once
 #include "Doubles.h"
 
-#include "battle/Components.h"
-#include "battle/Events.h"
-#include "battle/Tags.h"
+#include "base/Components.h"
+#include "base/Events.h"
+#include "base/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/ecs/EcsSystems.h"

@@ -1,15 +1,15 @@
 #pragma once
-#include "battle/IStartup.h"
-#include "data/IGameData.h"
-#include "data/IPlayerData.h"
-#include "data/IPlayerLogic.h"
-#include "factory/IBattleFactory.h"
+#include "base/IBattleFactory.h"
+#include "base/IGameData.h"
+#include "base/IPlayerData.h"
+#include "base/IPlayerLogic.h"
+#include "base/ISoundBase.h"
+#include "base/IStartup.h"
+#include "base/IUISystem.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/scene/Engine.h"
-#include "sound/ISoundBase.h"
 #include "support/NullPlayerLogic.h"
-#include "ui/IUISystem.h"
 
 #include <optional>
 #include <string>
@@ -55,7 +55,7 @@ public:
     const View<float>& LastGameTime() const override { return life; }
     float GetAbilityValue(Ability) const override { return 0.0f; }
     int GetAbilityLevel(Ability) const override { return 0; }
-    const PlayerGunInfo* GetGunData(GunType) const override { return nullptr; }
+    std::shared_ptr<const PlayerGunInfo> GetGunData(GunType) const override { return nullptr; }
     void Setup() override {}
 
     // IPlayerLogic
@@ -106,11 +106,16 @@ public:
         bonuses.push_back(pos);
         return &engine.CreateObject("Bonus");
     }
-    wb::GameObject* CreateBomb(const glm::vec3&, const PlayerGunInfo&) override { return nullptr; }
-    wb::GameObject* CreateRocket(const PlayerGunInfo&, const glm::vec3&, const glm::vec3&) override {
+    wb::GameObject* CreateBomb(const glm::vec3&, std::shared_ptr<const PlayerGunInfo>) override {
         return nullptr;
     }
-    wb::GameObject* CreateBoomerang(const PlayerGunInfo&, wb::Transform*) override { return nullptr; }
+    wb::GameObject* CreateRocket(std::shared_ptr<const PlayerGunInfo>, const glm::vec3&,
+                                 const glm::vec3&) override {
+        return nullptr;
+    }
+    wb::GameObject* CreateBoomerang(std::shared_ptr<const PlayerGunInfo>, wb::Transform*) override {
+        return nullptr;
+    }
     wb::GameObject* CreateEnemy(wb::EcsWorld*, EnemyType enemyType, const glm::vec3& plPos, bool) override {
         enemies.emplace_back(enemyType, plPos);
         return &engine.CreateObject("Enemy");

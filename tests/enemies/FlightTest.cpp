@@ -1,6 +1,6 @@
 #include "BattleFixture.h"
 
-#include "battle/Providers.h"
+#include "base/Providers.h"
 #include "enemies/BulletMoveSystem.h"
 #include "enemies/EnemyMoveOutSystem.h"
 #include "enemies/EnemyShootingSystem.h"

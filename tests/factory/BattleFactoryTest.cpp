@@ -1,8 +1,8 @@
 #include "FactoryFixture.h"
 
-#include "battle/Providers.h"
-#include "data/GunData.h"
-#include "data/PlayerGunInfo.h"
+#include "base/GunData.h"
+#include "base/PlayerGunInfo.h"
+#include "base/Providers.h"
 #include "factory/ContactSenders.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleEffect.h"
@@ -166,7 +166,7 @@ TEST_F(BattleFactoryTest, ThrownWeaponsAndBonusGetTheirRecords) {
     factory->rocketPrefab = Ref("prefabs/Rocket");
     factory->boomerangPrefab = Ref("prefabs/Boomerang");
     factory->expPrefab = Ref("prefabs/Exp");
-    const PlayerGunInfo gun(Gun(GunType::Boomerang, 12.0f));
+    const auto gun = std::make_shared<const PlayerGunInfo>(Gun(GunType::Boomerang, 12.0f));
     wb::GameObject& hero = engine.CreateObject("Hero");
     hero.GetTransform().SetPosition({1, 0, 2});
 
@@ -178,14 +178,14 @@ TEST_F(BattleFactoryTest, ThrownWeaponsAndBonusGetTheirRecords) {
     Frame();
 
     const BombTag& bombTag = EntityOf(bomb).Get<BombTag>();
-    EXPECT_EQ(bombTag.GunData, &gun);
+    EXPECT_EQ(bombTag.GunData, gun);
     EXPECT_EQ(bombTag.BombState, BombState::Idle);
     EXPECT_EQ(bombTag.ExistTime, 4.0f);
     EXPECT_EQ(bombTag.BombTr.Get(), &bomb->GetTransform());
     EXPECT_EQ(bomb->GetTransform().Position(), glm::vec3(4, 0, 4));
 
     const RocketTag& rocketTag = EntityOf(rocket).Get<RocketTag>();
-    EXPECT_EQ(rocketTag.GunData, &gun);
+    EXPECT_EQ(rocketTag.GunData, gun);
     EXPECT_EQ(rocketTag.ExistTime, 10.0f);
     EXPECT_EQ(rocketTag.TargetPos, glm::vec3(9, 0, 9));
     EXPECT_EQ(rocket->GetTransform().Position(), glm::vec3(1, 1, 1));

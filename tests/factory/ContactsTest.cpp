@@ -1,15 +1,15 @@
 #include "FactoryFixture.h"
 
-#include "battle/BattleEnums.h"
-#include "battle/Events.h"
-#include "battle/Providers.h"
+#include "base/BattleEnums.h"
+#include "base/Events.h"
+#include "base/ISoundBase.h"
+#include "base/Providers.h"
 #include "factory/BonusTakeSystem.h"
 #include "factory/ContactSenders.h"
 #include "platform/ecs/ConvertToEntity.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "sound/ISoundBase.h"
 #include "support/NullPlayerLogic.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/IGameData.h"
 #include "battle/BattleTypesRegistration.h"
-#include "data/IGameData.h"
 #include "factory/BattleFactory.h"
 #include "factory/FactoryTypesRegistration.h"
 #include "platform/anim/AnimTypes.h"

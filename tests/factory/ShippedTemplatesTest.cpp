@@ -1,6 +1,6 @@
 #include "FactoryFixture.h"
 
-#include "battle/Providers.h"
+#include "base/Providers.h"
 #include "factory/ContactSenders.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"

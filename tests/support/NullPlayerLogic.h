@@ -1,5 +1,5 @@
 #pragma once
-#include "data/IPlayerLogic.h"
+#include "base/IPlayerLogic.h"
 
 namespace wb::test {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "data/IGameData.h"
-#include "data/IPlayerData.h"
+#include "base/IGameData.h"
+#include "base/IPlayerData.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -20,7 +20,7 @@ public:
     const View<float>& LastGameTime() const override { return lastGameTime; }
     float GetAbilityValue(Ability) const override { return 0.0f; }
     int GetAbilityLevel(Ability) const override { return 0; }
-    const PlayerGunInfo* GetGunData(GunType) const override { return nullptr; }
+    std::shared_ptr<const PlayerGunInfo> GetGunData(GunType) const override { return nullptr; }
     void Setup() override {}
 
     Property<int> level{1};

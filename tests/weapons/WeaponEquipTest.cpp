@@ -1,5 +1,5 @@
 #include "WeaponsFixture.h"
-#include "battle/WorldExt.h"
+#include "base/WorldExt.h"
 #include "weapons/MainPersWeapon.h"
 #include "weapons/PlayerEquipNewWeaponSystem.h"
 

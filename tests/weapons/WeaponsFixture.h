@@ -1,16 +1,16 @@
 #pragma once
-#include "battle/Components.h"
-#include "battle/Events.h"
-#include "battle/Tags.h"
-#include "data/IPlayerData.h"
-#include "factory/IBattleFactory.h"
+#include "base/Components.h"
+#include "base/Events.h"
+#include "base/IBattleFactory.h"
+#include "base/IPlayerData.h"
+#include "base/ISoundBase.h"
+#include "base/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/FrameServices.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsSystems.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
-#include "sound/ISoundBase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ public:
         fields.rechargeTime = rechargeTime;
         fields.damagePower = damagePower;
         fields.damageDistance = damageDistance;
-        return guns.insert_or_assign(type, PlayerGunInfo(GunData(fields))).first->second;
+        return *guns.insert_or_assign(type, std::make_shared<PlayerGunInfo>(GunData(fields))).first->second;
     }
 
     const View<int>& Level() const override { return zero; }
@@ -41,14 +41,14 @@ public:
     const View<float>& LastGameTime() const override { return life; }
     float GetAbilityValue(Ability) const override { return 0.0f; }
     int GetAbilityLevel(Ability) const override { return 1; }
-    const PlayerGunInfo* GetGunData(GunType gunType) const override {
+    std::shared_ptr<const PlayerGunInfo> GetGunData(GunType gunType) const override {
         const auto it = guns.find(gunType);
-        return it == guns.end() ? nullptr : &it->second;
+        return it == guns.end() ? nullptr : it->second;
     }
     void Setup() override {}
 
 private:
-    std::map<GunType, PlayerGunInfo> guns;
+    std::map<GunType, std::shared_ptr<PlayerGunInfo>> guns;
     wb::reactive::ReactiveProperty<int> zero{0};
     wb::reactive::ReactiveProperty<float> life{100.0f};
 };
@@ -58,10 +58,12 @@ public:
     MOCK_METHOD(void, Setup, (), (override));
     MOCK_METHOD(void, CreateBosses, (), (override));
     MOCK_METHOD(wb::GameObject*, CreateBonus, (BonusType, const glm::vec3&), (override));
-    MOCK_METHOD(wb::GameObject*, CreateBomb, (const glm::vec3&, const PlayerGunInfo&), (override));
-    MOCK_METHOD(wb::GameObject*, CreateRocket, (const PlayerGunInfo&, const glm::vec3&, const glm::vec3&),
+    MOCK_METHOD(wb::GameObject*, CreateBomb, (const glm::vec3&, std::shared_ptr<const PlayerGunInfo>),
                 (override));
-    MOCK_METHOD(wb::GameObject*, CreateBoomerang, (const PlayerGunInfo&, wb::Transform*), (override));
+    MOCK_METHOD(wb::GameObject*, CreateRocket,
+                (std::shared_ptr<const PlayerGunInfo>, const glm::vec3&, const glm::vec3&), (override));
+    MOCK_METHOD(wb::GameObject*, CreateBoomerang, (std::shared_ptr<const PlayerGunInfo>, wb::Transform*),
+                (override));
     MOCK_METHOD(wb::GameObject*, CreateEnemy, (wb::EcsWorld*, EnemyType, const glm::vec3&, bool), (override));
     MOCK_METHOD(void, Destroy, (wb::GameObject*), (override));
     MOCK_METHOD(wb::GameObject*, CreateBulletFor,

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/Components.h"
+#include "base/Components.h"
 #include "platform/ecs/EcsSystems.h"
 
 /// Keeps the camera rig at the offset from the hero that the scene gave it when the battle began,

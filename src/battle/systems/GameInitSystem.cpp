@@ -1,6 +1,6 @@
 #include "battle/systems/GameInitSystem.h"
 
-#include "data/IPlayerData.h"
+#include "base/IPlayerData.h"
 
 void GameInitSystem::Declare(wb::EcsInjector& inj) {
     inj.Fields(playerData);

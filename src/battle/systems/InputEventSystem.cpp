@@ -1,6 +1,6 @@
 #include "battle/systems/InputEventSystem.h"
 
-#include "flow/ISceneContext.h"
+#include "base/ISceneContext.h"
 #include "platform/input/Joystick.h"
 
 #include <glm/geometric.hpp>

@@ -1,6 +1,6 @@
 #include "battle/systems/PlayerMoveSystem.h"
 
-#include "battle/Converter.h"
+#include "base/Converter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/physics/Rigidbody.h"

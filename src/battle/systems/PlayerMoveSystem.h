@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/Components.h"
+#include "base/Components.h"
 #include "platform/ecs/EcsSystems.h"
 
 namespace wb {

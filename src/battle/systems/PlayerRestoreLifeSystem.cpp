@@ -1,6 +1,6 @@
 #include "battle/systems/PlayerRestoreLifeSystem.h"
 
-#include "data/IPlayerLogic.h"
+#include "base/IPlayerLogic.h"
 #include "platform/core/Clock.h"
 
 void PlayerRestoreLifeSystem::Declare(wb::EcsInjector& inj) {

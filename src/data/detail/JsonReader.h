@@ -1,7 +1,7 @@
 #pragma once
 // Private to the data loaders: keeps nlohmann-json out of the public headers.
+#include "base/Enums.h"
 #include "data/DataProblem.h"
-#include "data/Enums.h"
 
 #include <nlohmann/json.hpp>
 

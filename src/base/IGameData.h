@@ -1,8 +1,8 @@
 #pragma once
-#include "data/EnemyData.h"
-#include "data/GunData.h"
-#include "data/LevelData.h"
-#include "data/WaveData.h"
+#include "base/EnemyData.h"
+#include "base/GunData.h"
+#include "base/LevelData.h"
+#include "base/WaveData.h"
 
 #include <vector>
 

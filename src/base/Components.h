@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/BattleEnums.h"
-#include "data/Enums.h"
+#include "base/BattleEnums.h"
+#include "base/Enums.h"
 #include "platform/scene/Object.h"
 
 #include <glm/vec3.hpp>

@@ -1,6 +1,6 @@
 #pragma once
-#include "data/Enums.h"
-#include "data/PlayerEnums.h"
+#include "base/Enums.h"
+#include "base/PlayerEnums.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 /// The rules that change the hero's state.

@@ -1,4 +1,4 @@
-#include "data/PlayerGunInfo.h"
+#include "base/PlayerGunInfo.h"
 
 namespace {
 

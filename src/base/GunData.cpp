@@ -1,4 +1,4 @@
-#include "data/GunData.h"
+#include "base/GunData.h"
 
 GunData::GunData(const GunDataFields& fields)
     : gunType(fields.gunType), gunTitle(fields.gunTitle), moveSpeed(fields.moveSpeed),

@@ -1,5 +1,5 @@
 #pragma once
-#include "sound/SoundId.h"
+#include "base/SoundId.h"
 
 /// The game's sounds by identifier: one player per SoundId.
 class ISoundBase {

@@ -1,8 +1,10 @@
 #pragma once
-#include "data/Enums.h"
-#include "data/PlayerEnums.h"
-#include "data/PlayerGunInfo.h"
+#include "base/Enums.h"
+#include "base/PlayerEnums.h"
+#include "base/PlayerGunInfo.h"
 #include "platform/reactive/ReactiveProperty.h"
+
+#include <memory>
 
 /// The hero's state in one battle, for reading: reactive views and three queries.
 class IPlayerData {
@@ -30,7 +32,7 @@ public:
     /// Upgrades taken of the ability; 1 when it has no entry (before Setup).
     virtual int GetAbilityLevel(Ability ability) const = 0;
     /// The hero's gun of the type, or none.
-    virtual const PlayerGunInfo* GetGunData(GunType gunType) const = 0;
+    virtual std::shared_ptr<const PlayerGunInfo> GetGunData(GunType gunType) const = 0;
     /// Puts the battle state at its start.
     virtual void Setup() = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/UISystemLayer.h"
 #include "platform/core/Event.h"
-#include "ui/UISystemLayer.h"
 
 #include <string>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "sound/SoundId.h"
+#include "base/SoundId.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GunData.h"
+#include "base/GunData.h"
 
 /// One gun as the hero owns it: the designer's numbers, raised by gun level-ups. Carries no title, icon,
 /// controller or template; take those from the designer record.

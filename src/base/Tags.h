@@ -1,10 +1,11 @@
 #pragma once
-#include "battle/BattleEnums.h"
-#include "data/Enums.h"
+#include "base/BattleEnums.h"
+#include "base/Enums.h"
 #include "platform/scene/Object.h"
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <vector>
 
 class GunData;
@@ -16,12 +17,12 @@ class ParticleEffect;
 class Transform;
 } // namespace wb
 
-// Marks that single out a kind of entity, most of them with its data. Gun pointers name records
-// the data profiles or the player data own; they are set by the code that creates the entity.
+// Marks that single out a kind of entity, most of them with its data. A thrown weapon shares the
+// ownership of its gun, so the gun outlives a level-up that replaces it in the player data.
 
 struct BombTag {
     /// The dynamite gun as the player owned it at the throw.
-    const PlayerGunInfo* GunData{};
+    std::shared_ptr<const PlayerGunInfo> GunData;
     ::BombState BombState{};
     /// While idle: seconds left on the fuse; after the explosion: seconds since it.
     float ExistTime{};
@@ -32,7 +33,7 @@ struct BombTag {
 };
 
 struct BoomerangTag {
-    const PlayerGunInfo* GunData{};
+    std::shared_ptr<const PlayerGunInfo> GunData;
     /// What the boomerang circles around (the hero).
     wb::Handle<wb::Transform> SniperTr;
     /// Flight progress; grows by 0.5 per second.
@@ -110,7 +111,7 @@ struct EnemyShooterArmyTag {
 };
 
 struct PlayerBulletTag {
-    const ::GunData* GunData{};
+    std::shared_ptr<const ::GunData> GunData;
     glm::vec3 FromPos{0.0f};
     glm::vec3 ToPos{0.0f};
     float ExistTime{};
@@ -120,7 +121,7 @@ struct PlayerBulletTag {
 struct PlayerTag {};
 
 struct RocketTag {
-    const PlayerGunInfo* GunData{};
+    std::shared_ptr<const PlayerGunInfo> GunData;
     /// Set at launch; nothing counts it down.
     float ExistTime{};
     /// The point the rocket steers to.

@@ -1,10 +1,11 @@
 #pragma once
-#include "battle/BattleEnums.h"
-#include "data/Enums.h"
+#include "base/BattleEnums.h"
+#include "base/Enums.h"
 #include "platform/ecs/EcsEntity.h"
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <string>
 
 class EnemyData;
@@ -30,10 +31,12 @@ public:
     /// One boss above each boss spawn point.
     virtual void CreateBosses() = 0;
     virtual wb::GameObject* CreateBonus(BonusType bonusType, const glm::vec3& pos) = 0;
-    virtual wb::GameObject* CreateBomb(const glm::vec3& pos, const PlayerGunInfo& gunInfo) = 0;
-    virtual wb::GameObject* CreateRocket(const PlayerGunInfo& gunInfo, const glm::vec3& fromPos,
-                                         const glm::vec3& toPos) = 0;
-    virtual wb::GameObject* CreateBoomerang(const PlayerGunInfo& gunInfo, wb::Transform* trSourcer) = 0;
+    virtual wb::GameObject* CreateBomb(const glm::vec3& pos,
+                                       std::shared_ptr<const PlayerGunInfo> gunInfo) = 0;
+    virtual wb::GameObject* CreateRocket(std::shared_ptr<const PlayerGunInfo> gunInfo,
+                                         const glm::vec3& fromPos, const glm::vec3& toPos) = 0;
+    virtual wb::GameObject* CreateBoomerang(std::shared_ptr<const PlayerGunInfo> gunInfo,
+                                            wb::Transform* trSourcer) = 0;
     /// An enemy of the kind on the spawn ellipse around `plPos`; null (and an error) for an unknown kind.
     virtual wb::GameObject* CreateEnemy(wb::EcsWorld* world, EnemyType enemyType, const glm::vec3& plPos,
                                         bool selfDestroy) = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/Enums.h"
+#include "base/Enums.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Object.h"
 

@@ -1,4 +1,4 @@
-#include "battle/Converter.h"
+#include "base/Converter.h"
 
 #include <cstdio>
 

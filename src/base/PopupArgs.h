@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/IUISystem.h"
+#include "base/IUISystem.h"
 
 #include <cstddef>
 
