@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
 #include "sound/SoundTypesRegistration.h"
+#include "toolkit/controls/ControlsTypesRegistration.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/images/ImagesTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
@@ -63,6 +64,7 @@ void RegisterAllTypes() {
     RegisterFactoryTypes();
     RegisterCompositionTypes();
     RegisterImagesTypes();
+    RegisterControlsTypes();
     RegisterEffectsTypes();
 }
 
