@@ -23,6 +23,7 @@
 #include "toolkit/controls/ControlsTypesRegistration.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/images/ImagesTypesRegistration.h"
+#include "toolkit/io/IoTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
 #include <atomic>
@@ -66,6 +67,7 @@ void RegisterAllTypes() {
     RegisterImagesTypes();
     RegisterControlsTypes();
     RegisterEffectsTypes();
+    RegisterIoTypes();
 }
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
