@@ -7,9 +7,14 @@
 #include "platform/input/Joystick.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
+#include "services/ads/ConsentDialogView.h"
+#include "services/ads/HouseAdView.h"
+#include "ui/LevelUpPopup.h"
+#include "ui/UpgradeOffers.h"
 
 #include <glm/geometric.hpp>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -87,7 +92,52 @@ glm::vec2 Autoplay::Steer(const glm::vec2& hero) const {
     return away + toBonus * 1.2f + home;
 }
 
+int Autoplay::ChooseUpgrade(::LevelUpType kind, const IPlayerData& data) {
+    using upgrade_offers::CARD_COUNT;
+    if (kind == ::LevelUpType::Player) {
+        constexpr std::array<int, CARD_COUNT> PREFERENCE{1, 2, 0}; // armour, regeneration, speed
+        int best = PREFERENCE[0];
+        for (int i : PREFERENCE)
+            if (data.GetAbilityLevel(upgrade_offers::AbilityOf(i)) <
+                data.GetAbilityLevel(upgrade_offers::AbilityOf(best)))
+                best = i;
+        return best;
+    }
+    int best = 0;
+    int bestLevel = std::numeric_limits<int>::max();
+    for (int i = 0; i < CARD_COUNT; ++i) {
+        const auto gun = upgrade_offers::Gun(kind, i);
+        const std::shared_ptr<const PlayerGunInfo> owned = gun ? data.GetGunData(*gun) : nullptr;
+        const int level = owned ? owned->GunLevel() : 0;
+        if (level < bestLevel && level < PlayerGunInfo::MAX_GUN_LEVEL) {
+            best = i;
+            bestLevel = level;
+        }
+    }
+    return best;
+}
+
+void Autoplay::AnswerScreens() {
+    Engine& engine = GetEngine();
+    if (auto* ad = engine.FindComponent<HouseAdView>(); ad && ad->CanClose())
+        ad->OnPressedClose();
+    if (auto* consent = engine.FindComponent<ConsentDialogView>())
+        consent->OnPressedPersonalized();
+    auto* popup = engine.FindComponent<LevelUpPopup>();
+    if (!popup || !popup->OfferedKind() || !popup->playerData) {
+        offer.Reset();
+        return;
+    }
+    if (offer.Get() != popup) {
+        offer = popup;
+        offerSeenAt = engine.Clock().time;
+    }
+    if (engine.Clock().time - offerSeenAt >= LOOK_SECONDS)
+        popup->OnPressedSelectUpgrade(ChooseUpgrade(*popup->OfferedKind(), *popup->playerData.Get()));
+}
+
 void Autoplay::Update() {
+    AnswerScreens();
     untilDecision -= GetEngine().Clock().deltaTime;
     if (untilDecision > 0.0f)
         return;

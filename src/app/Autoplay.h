@@ -1,4 +1,5 @@
 #pragma once
+#include "base/IPlayerData.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Component.h"
 
@@ -15,8 +16,13 @@ namespace wb::app {
 /// experience bonus when no zombie is close to the hero or to the bonus, back toward the middle of
 /// the level when it strays, and wanders when nothing pulls, so it never stands still for long.
 /// Its draws come from its own generator, seeded from the run's, so a seeded run replays exactly.
+/// It answers the screens over the battle as a player would: the level-up offer after a short look,
+/// the consent dialog (yes), and each ad as soon as its close button shows.
 class Autoplay final : public Component {
 public:
+    /// Seconds the bot looks at an offer before it picks a card.
+    static constexpr float LOOK_SECONDS = 0.6f;
+
     /// Seconds between two decisions; the stick is held in between.
     static constexpr float DECISION_PERIOD = 0.1f;
     /// Zombies within this distance push the hero away (world units).
@@ -31,12 +37,17 @@ public:
     /// The stick direction for the hero at `hero` (ground x, z), before the wander is mixed in.
     /// Exposed for tests; reads the battle's living enemies and bonuses.
     [[nodiscard]] glm::vec2 Steer(const glm::vec2& hero) const;
+    /// The card the bot picks from an offer of `kind`: a gun it lacks first, then the gun of the lowest
+    /// level below the top, or the ability of the lowest level (armour, then regeneration, then speed
+    /// on a tie).
+    [[nodiscard]] static int ChooseUpgrade(::LevelUpType kind, const IPlayerData& data);
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    void AnswerScreens();
     [[nodiscard]] Joystick* FindJoystick();
     [[nodiscard]] glm::vec2 Wander();
 
@@ -45,6 +56,9 @@ private:
     float untilDecision = 0.0f;
     /// Heading of the wander (radians), drifting a little at each decision.
     float wanderHeading = 0.0f;
+    /// The offer being looked at, and since when (game time).
+    Handle<Component> offer;
+    float offerSeenAt = 0.0f;
 };
 
 } // namespace wb::app

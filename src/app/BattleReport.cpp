@@ -1,6 +1,7 @@
 #include "app/BattleReport.h"
 
 #include "base/Components.h"
+#include "base/IAdsWrapper.h"
 #include "base/IBattleFactory.h"
 #include "base/IPlayerData.h"
 #include "base/IPlayerLogic.h"
@@ -9,6 +10,10 @@
 #include "platform/core/Log.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/routine/Routines.h"
+#include "services/ads/AppodealAdsModuleBase.h"
+#include "services/analytics/AnalyticsBackends.h"
+#include "ui/LevelUpPopup.h"
+#include "ui/UpgradeOffers.h"
 
 #include <fmt/format.h>
 
@@ -40,13 +45,72 @@ template <class T> T* OnStartup(const Engine& engine) {
 
 } // namespace
 
+/// Forwards the game-analytics events to where they went before, and keeps the upgrades chosen.
+class BattleSession::ChoiceRecorder final : public IAnalyticsSink {
+public:
+    explicit ChoiceRecorder(std::shared_ptr<IAnalyticsSink> next) : next(std::move(next)) {}
+
+    void Write(const AnalyticsRecord& record) override {
+        if (record.kind == "design" && record.name == "LevelUpSelect")
+            Record(record.fields);
+        if (next)
+            next->Write(record);
+    }
+
+    const std::shared_ptr<IAnalyticsSink> next;
+    std::vector<std::string> upgrades;
+
+private:
+    void Record(const AnalyticsFields& fields) {
+        const auto type = fields.find("type");
+        const auto index = fields.find("selected_index");
+        if (type == fields.end() || index == fields.end())
+            return;
+        const auto kind = ParseEnum<::LevelUpType>(ToText(type->second));
+        const int* card = std::get_if<int>(&index->second);
+        if (kind && card)
+            upgrades.push_back(upgrade_offers::Name(*kind, *card));
+    }
+};
+
+namespace {
+
+std::string JsonList(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& i : items)
+        out += fmt::format("{}\"{}\"", out.empty() ? "" : ", ", i);
+    return "[" + out + "]";
+}
+
+std::string JsonMap(const std::map<std::string, int>& items) {
+    std::string out;
+    for (const auto& [name, value] : items)
+        out += fmt::format("{}\"{}\": {}", out.empty() ? "" : ", ", name, value);
+    return "{" + out + "}";
+}
+
+} // namespace
+
 std::string ToJson(const BattleReport& r) {
     return fmt::format("{{\"seconds\": {:.2f}, \"frames\": {}, \"kills\": {}, \"level\": {}, \"experience\": "
                        "{}, \"wave\": {}, "
                        "\"life\": {:.1f}, \"result\": \"{}\", \"mostEnemiesAlive\": {}, "
+                       "\"upgrades\": {}, \"guns\": {}, \"abilities\": {}, "
+                       "\"ads\": {{\"shown\": {}, \"refused\": {}, \"clicked\": {}}}, "
                        "\"frameCpuMs\": {{\"mean\": {:.3f}, \"p99\": {:.3f}, \"max\": {:.3f}}}}}",
                        r.seconds, r.frames, r.kills, r.level, r.experience, r.wave, r.life, r.result,
-                       r.mostEnemiesAlive, r.frameMsMean, r.frameMsP99, r.frameMsMax);
+                       r.mostEnemiesAlive, JsonList(r.upgrades), JsonMap(r.guns), JsonMap(r.abilities),
+                       r.adsShown, r.adsRefused, r.adsClicked, r.frameMsMean, r.frameMsP99, r.frameMsMax);
+}
+
+BattleSession::BattleSession(Engine& engine)
+    : engine(engine), choices(std::make_shared<ChoiceRecorder>(GameAnalytics().Sink())) {
+    GameAnalytics().SetSink(choices);
+}
+
+BattleSession::~BattleSession() {
+    if (GameAnalytics().Sink() == choices)
+        GameAnalytics().SetSink(choices->next);
 }
 
 void BattleSession::StartAtNextFrame(Engine& engine) {
@@ -81,6 +145,32 @@ void BattleSession::Sample() {
         resultAt = engine.Clock().time;
 }
 
+void BattleSession::ReportHero(BattleReport& r) const {
+    const IPlayerData* data = OnStartup<IPlayerData>(engine);
+    if (!data)
+        return;
+    for (int t = 0; t < static_cast<int>(GunType::Count); ++t)
+        if (const std::shared_ptr<const PlayerGunInfo> gun = data->GetGunData(static_cast<GunType>(t)))
+            r.guns[EnumName(static_cast<GunType>(t))] = gun->GunLevel();
+    for (int a = 0; a < upgrade_offers::CARD_COUNT; ++a)
+        r.abilities[EnumName(upgrade_offers::AbilityOf(a))] =
+            data->GetAbilityLevel(upgrade_offers::AbilityOf(a));
+}
+
+void BattleSession::ReportAds(BattleReport& r) const {
+    IAdsWrapper<std::string>* wrapper = FindAdsWrapper(engine);
+    const auto* module =
+        wrapper
+            ? dynamic_cast<const AppodealAdsModuleBase*>(wrapper->GetModule(LevelUpPopup::INTERSTITIAL_ID))
+            : nullptr;
+    if (!module)
+        return;
+    const AppodealAdsModuleBase::Tally tally = module->Counts();
+    r.adsShown = tally.shown;
+    r.adsRefused = tally.refused;
+    r.adsClicked = tally.clicked;
+}
+
 bool BattleSession::Finished() const {
     return resultAt >= 0.0f && engine.Clock().time - resultAt >= AFTER_RESULT_SECONDS;
 }
@@ -99,6 +189,9 @@ BattleReport BattleSession::Report() const {
     }
     const IPlayerLogic* logic = OnStartup<IPlayerLogic>(engine);
     r.result = EnumName(logic ? logic->LevelResultState().Value() : LevelResultState::Unknown);
+    r.upgrades = choices->upgrades;
+    ReportHero(r);
+    ReportAds(r);
     if (!frameMs.empty()) {
         std::vector<double> sorted = frameMs;
         std::sort(sorted.begin(), sorted.end());

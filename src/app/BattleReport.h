@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Engine.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,16 @@ struct BattleReport {
     std::string result;
     /// Most living enemies at the end of any frame.
     int mostEnemiesAlive = 0;
+    /// The upgrades chosen, in order ("SmallArms:Uzi", "Player:Armor").
+    std::vector<std::string> upgrades;
+    /// The hero's guns by name, with their levels.
+    std::map<std::string, int> guns;
+    /// Upgrades taken of each ability, by name.
+    std::map<std::string, int> abilities;
+    /// Interstitials that were on screen, that could not show, and that the player clicked.
+    int adsShown = 0;
+    int adsRefused = 0;
+    int adsClicked = 0;
     /// CPU time of one whole frame (ms).
     double frameMsMean = 0.0;
     double frameMsP99 = 0.0;
@@ -37,7 +49,11 @@ public:
     /// Seconds the run goes on once the battle is won or lost, as the battle state waits before the results.
     static constexpr float AFTER_RESULT_SECONDS = 4.0f;
 
-    explicit BattleSession(Engine& engine) : engine(engine) {}
+    /// Watches the game's analytics for the upgrades chosen while the session lives.
+    explicit BattleSession(Engine& engine);
+    ~BattleSession();
+    BattleSession(const BattleSession&) = delete;
+    BattleSession& operator=(const BattleSession&) = delete;
 
     /// At the next frame, once the scene's components have started: the battle startup's setup,
     /// the factory's, and the start of the battle time. Logs an error when the scene has no "Startup".
@@ -50,13 +66,17 @@ public:
     [[nodiscard]] BattleReport Report() const;
 
 private:
+    class ChoiceRecorder;
     void Sample();
+    void ReportHero(BattleReport& r) const;
+    void ReportAds(BattleReport& r) const;
 
     Engine& engine;
     std::vector<double> frameMs;
     int mostEnemiesAlive = 0;
     /// Game time at which the result was first seen; negative while there is none.
     float resultAt = -1.0f;
+    std::shared_ptr<ChoiceRecorder> choices;
 };
 
 } // namespace wb::app

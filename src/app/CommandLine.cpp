@@ -116,6 +116,8 @@ void Describe(CLI::App& app, Options& o) {
     Value(app, "--data-dir", "DIR", "read assets from DIR (the build's bin/assets)", "a folder",
           Text(o.dataDir));
     Value(app, "--scene", "NAME", "start in the scene NAME", "a scene name", Text(o.scene));
+    Value(app, "--ads", "FILE", "read the ad service's settings (fill rate, load failures...) from FILE",
+          "a settings file", Text(o.adsFile));
     Value(app, "--screenshot", "FILE", "render offscreen and write the last frame to FILE (PNG)",
           "a file name ending in .png", PngName(o.screenshot))
         ->needs(frames)

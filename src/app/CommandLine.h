@@ -22,6 +22,8 @@ struct Options {
     std::string dataDir;
     std::string scene;
     std::string screenshot;
+    /// Settings of the local ad service; empty for the shipped data/ads.json.
+    std::string adsFile;
     std::optional<bool> fullscreen;
     int width = 0;
     int height = 0;

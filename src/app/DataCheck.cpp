@@ -3,6 +3,7 @@
 #include "data/GameDataCheck.h"
 #include "platform/anim/ControllerLoader.h"
 #include "platform/resources/Resources.h"
+#include "services/ads/AdsSettings.h"
 
 #include <algorithm>
 
@@ -36,6 +37,10 @@ std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
         for (const std::string& path : TemplatesIn(assets, folder))
             for (const LoadError& e : resources.Validate(path, scene))
                 problems.push_back(e.ToString());
+    LoadErrors adsErrors;
+    LoadAdsSettings(assets / "data" / "ads.json", adsErrors);
+    for (const LoadError& e : adsErrors)
+        problems.push_back(e.ToString());
     for (const std::string& path : TemplatesIn(assets, "controllers")) {
         LoadErrors errors;
         LoadAnimatorController(assets / (path + ".json"), errors);

@@ -9,6 +9,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/app/FrameServices.h"
 #include "platform/app/MainThreadDispatcher.h"
+#include "platform/app/UiNavigationInput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/input/Joystick.h"
@@ -17,13 +18,14 @@
 #include "platform/resources/Resources.h"
 #include "platform/routine/Routines.h"
 #include "platform/ui/UiRegistration.h"
+#include "services/ads/AdsSettings.h"
+#include "services/ads/AdsTypesRegistration.h"
+#include "services/ads/HouseAdsService.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
 #include "sound/SoundTypesRegistration.h"
-#include "toolkit/controls/ControlsTypesRegistration.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/images/ImagesTypesRegistration.h"
-#include "toolkit/io/IoTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
 #include <atomic>
@@ -59,16 +61,35 @@ void RegisterAllTypes() {
     RegisterUiTypes();
     RegisterDataTypes();
     RegisterAnalyticsTypes();
+    RegisterAdsTypes();
     RegisterSoundTypes();
     RegisterUiGameTypes();
     RegisterBattleTypes();
     RegisterFactoryTypes();
     RegisterCompositionTypes();
     RegisterImagesTypes();
-    RegisterControlsTypes();
     RegisterEffectsTypes();
-    RegisterIoTypes();
 }
+
+namespace {
+
+/// The ad service's settings: those of --ads, which must read without a problem, or the shipped ones,
+/// whose problems are logged while the good fields still count.
+bool ConfigureAds(Engine& engine, const Options& options, const std::filesystem::path& assets) {
+    const bool chosen = !options.adsFile.empty();
+    const std::filesystem::path file =
+        chosen ? std::filesystem::path(options.adsFile) : assets / "data" / "ads.json";
+    LoadErrors errors;
+    const AdsSettings settings = LoadAdsSettings(file, errors);
+    for (const LoadError& e : errors)
+        log::Error(e.ToString());
+    if (chosen && !errors.empty())
+        return false;
+    engine.Module<HouseAdsService>().Configure(settings);
+    return true;
+}
+
+} // namespace
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
     // Once per program run, as the game controller does at its first start.
@@ -76,8 +97,15 @@ bool StartGame(Engine& engine, const Options& options, const std::filesystem::pa
     engine.Module<Resources>().SetAssets(AssetFolder(assets));
     engine.Module<Routines>();
     engine.Module<MainThreadDispatcher>();
+    // Arrows, the D-pad, Enter and A move the interface's focus and press its buttons.
+    engine.Module<UiNavigationInput>();
     engine.Module<ReactiveModule>();
     engine.Module<TweenModule>();
+    if (!ConfigureAds(engine, options, assets)) {
+        log::Error("The ad settings of --ads {0} have problems (above); nothing was started",
+                   options.adsFile);
+        return false;
+    }
     const std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     if (!engine.Module<Resources>().LoadSceneNow(scene)) {
         log::Error("The start scene \"{0}\" cannot be loaded from {1}", scene, assets.string());

@@ -3,12 +3,37 @@
 #include "platform/serialize/TypeRegistry.h"
 #include "ui/AnimatedPopup.h"
 #include "ui/BossFightPopup.h"
+#include "ui/IconImage.h"
+#include "ui/LevelUpPopup.h"
 #include "ui/TopPanelController.h"
 #include "ui/TutorialControlPopup.h"
 #include "ui/UISystem.h"
 #include "ui/WaveTitlePopup.h"
 
 namespace {
+
+void RegisterLevelUp(wb::TypeRegistry& registry) {
+    registry.Component<IconImage>("IconImage").Field("icon", &IconImage::icon);
+    registry.Component<StarIcon>("StarIcon").Field("startInside", &StarIcon::startInside);
+    registry.Component<UpgradeItem>("UpgradeItem")
+        .Field("stars", &UpgradeItem::stars)
+        .Field("newGunIcon", &UpgradeItem::newGunIcon)
+        .Field("gunTitle", &UpgradeItem::gunTitle)
+        .Field("levelHint", &UpgradeItem::levelHint)
+        .Operation(UpgradeItem::BLINK_OPERATION, &UpgradeItem::BlinkNow);
+    registry.Component<LevelUpPopup>("LevelUpPopup")
+        .Base<BasePopup>()
+        .Inject("gameData", &LevelUpPopup::gameData)
+        .Inject("startup", &LevelUpPopup::startup)
+        .Inject("playerData", &LevelUpPopup::playerData)
+        .Inject("playerLogic", &LevelUpPopup::playerLogic)
+        .Inject("soundBase", &LevelUpPopup::soundBase)
+        .Field("upgradeRoots", &LevelUpPopup::upgradeRoots)
+        .Field("upgradeHints", &LevelUpPopup::upgradeHints)
+        .Field("playerUpgradeItems", &LevelUpPopup::playerUpgradeItems)
+        .Field("smallArmsItems", &LevelUpPopup::smallArmsItems)
+        .Operation(LevelUpPopup::SELECT_OPERATION, &LevelUpPopup::OnPressedSelectUpgrade);
+}
 
 void RegisterPopups(wb::TypeRegistry& registry) {
     registry.Enum<UISystemLayer>("UISystemLayer", {{"Unknown", UISystemLayer::Unknown},
@@ -37,6 +62,7 @@ void RegisterPopups(wb::TypeRegistry& registry) {
         .Inject("startup", &BossFightPopup::startup)
         .Field("waveTitle", &BossFightPopup::waveTitle);
     registry.Component<TutorialControlPopup>("TutorialControlPopup").Base<BasePopup>();
+    RegisterLevelUp(registry);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/BattleReport.h"
 #include "app/Game.h"
 #include "platform/core/Clock.h"
+#include "services/ads/AppodealAdsWrapper.h"
+#include "ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,9 @@ std::optional<wb::app::BattleReport> PlayBattle(std::uint64_t seed) {
     const char* assets = std::getenv("WB_ASSETS");
     if (!assets || !std::filesystem::is_directory(assets))
         return std::nullopt;
+    // Each battle stands for a program run of its own: the single instances start afresh.
+    AppodealAdsWrapper::ResetForTests();
+    UISystem::ResetForTests();
     wb::app::Options options;
     options.headless = true;
     options.battle = true;

@@ -1,5 +1,6 @@
-// Draws one 128 x 128 icon per gun: a light silhouette with a dark outline on a transparent
-// background, made of a few rounded shapes so it reads at card size.
+// Draws the interface's icons, each 128 x 128: one per gun, one per hero ability, and the level stars of
+// the upgrade cards. A light silhouette with a dark outline on a transparent background, made of a few
+// rounded shapes so it reads at card size.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
@@ -43,13 +44,43 @@ Shape Union(std::vector<Shape> parts) {
     };
 }
 
+/// Signed distance to a closed polygon (points in order, either winding).
+Shape Polygon(std::vector<std::pair<float, float>> points) {
+    return [points](float x, float y) {
+        float best = 1e9f;
+        bool inside = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const auto [ax, ay] = points[i];
+            const auto [bx, by] = points[j];
+            const float ex = bx - ax, ey = by - ay;
+            const float wx = x - ax, wy = y - ay;
+            const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+            best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
+            if ((ay > y) != (by > y) && x < ax + (y - ay) * ex / ey)
+                inside = !inside;
+        }
+        return inside ? -best : best;
+    };
+}
+
+/// A five-pointed star centred at (cx, cy), its points `outer` from the centre.
+Shape Star(float cx, float cy, float outer) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? outer : outer * 0.45f;
+        const float a = -1.5707963f + static_cast<float>(i) * 3.14159265f / 5.0f;
+        points.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    return Polygon(points);
+}
+
 struct Icon {
     const char* name;
     Shape shape;
     unsigned char r, g, b; // fill colour
 };
 
-std::vector<Icon> Icons() {
+std::vector<Icon> GunIcons() {
     return {
         {"Pistol", Union({Box(64, 50, 34, 9), Box(46, 72, 9, 20, -12), Box(92, 46, 4, 4)}), 200, 205, 215},
         {"Shotgun", Union({Box(70, 54, 48, 6), Box(70, 66, 36, 5), Box(26, 70, 14, 11, 18)}), 190, 140, 90},
@@ -65,6 +96,28 @@ std::vector<Icon> Icons() {
          Union({Box(64, 64, 14, 34, 45), Circle(88, 40, 13), Box(38, 90, 12, 6, 45), Box(36, 70, 6, 10, 45)}),
          230, 150, 60},
         {"Boomerang", Union({Box(48, 52, 34, 9, 40), Box(80, 52, 34, 9, -40)}), 210, 170, 110},
+    };
+}
+
+std::vector<Icon> AbilityIcons() {
+    return {
+        // Three chevrons running right.
+        {"Speed",
+         Union({Box(34, 48, 20, 7, 40), Box(34, 80, 20, 7, -40), Box(62, 48, 20, 7, 40),
+                Box(62, 80, 20, 7, -40), Box(90, 48, 20, 7, 40), Box(90, 80, 20, 7, -40)}),
+         110, 200, 255},
+        {"Armor", Polygon({{24, 26}, {64, 14}, {104, 26}, {100, 70}, {64, 114}, {28, 70}}), 150, 170, 200},
+        // A heart with a cross on it.
+        {"RestoreLife",
+         Union({Circle(46, 48, 24), Circle(82, 48, 24), Polygon({{24, 60}, {104, 60}, {64, 108}})}), 235, 70,
+         80},
+    };
+}
+
+std::vector<Icon> StarIcons() {
+    return {
+        {"StarEmpty", Star(64, 68, 56), 60, 62, 70},
+        {"StarFull", Star(64, 68, 56), 255, 200, 40},
     };
 }
 
@@ -99,14 +152,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path out(argv[1]);
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
-    for (const Icon& icon : Icons()) {
-        const std::vector<unsigned char> rgba = Draw(icon);
-        const std::string file = (out / (std::string(icon.name) + ".png")).string();
-        if (!stbi_write_png(file.c_str(), SIZE, SIZE, 4, rgba.data(), SIZE * 4)) {
-            std::fprintf(stderr, "icongen: cannot write %s\n", file.c_str());
-            return 1;
+    const std::pair<const char*, std::vector<Icon>> folders[] = {
+        {"guns", GunIcons()}, {"abilities", AbilityIcons()}, {"ui", StarIcons()}};
+    for (const auto& [folder, icons] : folders) {
+        std::error_code ec;
+        std::filesystem::create_directories(out / folder, ec);
+        for (const Icon& icon : icons) {
+            const std::vector<unsigned char> rgba = Draw(icon);
+            const std::string file = (out / folder / (std::string(icon.name) + ".png")).string();
+            if (!stbi_write_png(file.c_str(), SIZE, SIZE, 4, rgba.data(), SIZE * 4)) {
+                std::fprintf(stderr, "icongen: cannot write %s\n", file.c_str());
+                return 1;
+            }
         }
     }
     return 0;
