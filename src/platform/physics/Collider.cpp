@@ -34,7 +34,10 @@ void Collider::SetCenter(const glm::vec3& value) {
 Rigidbody* Collider::AttachedRigidbody() const {
     if (!simulation)
         return nullptr;
-    return simulation->BodyAt(simulation->ColliderAt(slot).body).rigidbody;
+    const physics::ColliderSlot& s = simulation->ColliderAt(slot);
+    if (s.crowd != physics::NONE)
+        return simulation->CrowdOwnerOf(s.crowd).rigidbody;
+    return simulation->BodyAt(s.body).rigidbody;
 }
 
 namespace {

@@ -14,7 +14,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 int PhysicsWorld::BodyCount() const {
-    return simulation->World().GetBodyCount();
+    return simulation->World().GetBodyCount() + static_cast<int>(simulation->CrowdBodies().Count());
 }
 
 void PhysicsWorld::Step(float dt) {

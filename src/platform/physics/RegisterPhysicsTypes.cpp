@@ -15,6 +15,7 @@ void RegisterPhysicsTypes() {
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("freezeRotation", &Rigidbody::freezeRotation)
+        .Field("crowd", &Rigidbody::crowd)
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity);
     // Not creatable by itself; the shapes take its fields.

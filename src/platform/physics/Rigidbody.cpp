@@ -49,7 +49,23 @@ void Rigidbody::SetFreezeRotation(bool value) {
         simulation->ApplySettings(*this);
 }
 
+void Rigidbody::SetCrowd(bool value) {
+    if (value == crowd)
+        return;
+    physics::Simulation* in = simulation;
+    if (in)
+        in->RemoveBody(*this);
+    crowd = value;
+    if (in)
+        in->AddBody(*this);
+}
+
 glm::vec3 Rigidbody::Velocity() const {
+    if (crowdBody != physics::NONE) {
+        const physics::Crowd& c = simulation->CrowdBodies();
+        const glm::vec2 v = c.Velocity(crowdBody);
+        return {v.x, c.VerticalVelocity(crowdBody), v.y};
+    }
     if (!slot)
         return velocity;
     const b2Vec2 v = slot->body->GetLinearVelocity();
@@ -57,17 +73,24 @@ glm::vec3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& value) {
-    if (!slot) {
+    if (!slot && crowdBody == physics::NONE) {
         velocity = value;
         return;
     }
     if (isKinematic)
         return;
+    if (crowdBody != physics::NONE) {
+        simulation->CrowdBodies().SetVelocity(crowdBody, {value.x, value.z});
+        simulation->CrowdBodies().SetVerticalVelocity(crowdBody, value.y);
+        return;
+    }
     slot->body->SetLinearVelocity(b2Vec2(value.x, value.z));
     slot->vy = value.y;
 }
 
 glm::vec3 Rigidbody::AngularVelocity() const {
+    if (crowdBody != physics::NONE)
+        return {0.0f, simulation->CrowdBodies().Spin(crowdBody), 0.0f};
     if (!slot)
         return angularVelocity;
     // Box2D turns counter-clockwise from x toward z, the opposite sense of a turn about +y.
@@ -75,17 +98,28 @@ glm::vec3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& value) {
-    if (!slot) {
+    if (!slot && crowdBody == physics::NONE) {
         angularVelocity = value;
         return;
     }
     // Box2D would still turn a body of fixed rotation that is given a spin.
     if (isKinematic || freezeRotation)
         return;
-    slot->body->SetAngularVelocity(-value.y);
+    if (crowdBody != physics::NONE)
+        simulation->CrowdBodies().SetSpin(crowdBody, value.y);
+    else
+        slot->body->SetAngularVelocity(-value.y);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+    if (crowdBody != physics::NONE) {
+        physics::Crowd& c = simulation->CrowdBodies();
+        if (mode == ForceMode::Force)
+            c.AddForce(crowdBody, force);
+        else
+            c.AddImpulse(crowdBody, force);
+        return;
+    }
     if (!slot || slot->body->GetType() != b2_dynamicBody)
         return;
     if (mode == ForceMode::Force) {

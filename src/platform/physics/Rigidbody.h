@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace wb {
 
@@ -23,6 +24,11 @@ enum class ForceMode {
 /// A kinematic body follows its transform (moved by code) and pushes dynamic bodies out of its way;
 /// forces, gravity and contacts do not move it.
 /// Drag works like damping: each step the velocity is multiplied by 1 / (1 + drag × step).
+/// A crowd body (`IsCrowd`) is one of many that only need to keep apart: it is solved beside Box2D as an
+/// upright circle at its object's origin (its collider's radius, a box's larger half side) and keeps
+/// this whole interface. Crowd bodies push and are pushed by the other bodies and static colliders, and
+/// tell of triggers and collisions with them by the usual rules; among themselves they only separate,
+/// without notices, and one pressing against a jam held by a body stops pushing into it.
 class Rigidbody : public Component {
 public:
     Rigidbody() { SetFrameSteps(0); }
@@ -45,6 +51,10 @@ public:
     /// No turning about the vertical axis by contacts or angular velocity.
     [[nodiscard]] bool FreezeRotation() const { return freezeRotation; }
     void SetFreezeRotation(bool value);
+    /// Solved by the crowd solver; off by default. A change moves the body across, its contacts
+    /// beginning afresh.
+    [[nodiscard]] bool IsCrowd() const { return crowd; }
+    void SetCrowd(bool value);
 
     /// World velocity (m/s); y is the vertical channel. A kinematic body reports how fast its
     /// transform moved it in the last step, and ignores writes.
@@ -71,12 +81,14 @@ private:
     bool useGravity = true;
     bool isKinematic = false;
     bool freezeRotation = false;
+    bool crowd = false;
     // Kept here while the body is not in the simulation (inactive object), and across removals.
     glm::vec3 velocity{0.0f};
     glm::vec3 angularVelocity{0.0f};
 
     physics::Simulation* simulation = nullptr;
     physics::BodySlot* slot = nullptr;
+    std::uint32_t crowdBody = UINT32_MAX; ///< its id in the crowd, while it is there
 };
 
 } // namespace wb

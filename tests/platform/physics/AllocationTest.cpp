@@ -33,9 +33,10 @@ private:
     float angle = 0.0f;
 };
 
-using PhysicsHotPath = PhysicsFixture;
+/// Box2D bodies or crowd bodies, by the parameter.
+class PhysicsHotPath : public PhysicsFixture, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
+TEST_P(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
     std::vector<Jostler*> crowd;
     for (int i = 0; i < 60; ++i) {
         const float angle = 0.37f * static_cast<float>(i);
@@ -44,6 +45,7 @@ TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
         auto& jostler = go.AddComponent<Jostler>();
         jostler.body = &Body(go);
         jostler.body->SetDrag(3.0f);
+        jostler.body->SetCrowd(GetParam());
         Capsule(go, 0.4f, 1.8f);
         crowd.push_back(&jostler);
     }
@@ -71,6 +73,9 @@ TEST_F(PhysicsHotPath, SteppingACrowdWithContactNoticesDoesNotAllocate) {
         heard += j->heard;
     EXPECT_GT(heard, 50) << "notices did flow";
 }
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsHotPath, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "CrowdBodies" : "Box2DBodies"; });
 
 } // namespace
 } // namespace wb::test

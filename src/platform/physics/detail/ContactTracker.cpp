@@ -84,6 +84,18 @@ void ContactTracker::QueueCollision(b2Contact& contact, std::uint32_t a, std::ui
           glm::vec3(world.normal.x, 0.0f, world.normal.y));
 }
 
+void ContactTracker::Began(std::uint32_t a, std::uint32_t b, bool trigger, const glm::vec3& point,
+                           const glm::vec3& normal) {
+    if (trigger)
+        Queue(Kind::TriggerEnter, a, b);
+    else
+        Queue(Kind::CollisionEnter, a, b, point, normal);
+}
+
+void ContactTracker::TriggerEnded(std::uint32_t a, std::uint32_t b) {
+    Queue(Kind::TriggerExit, a, b);
+}
+
 void ContactTracker::Queue(Kind kind, std::uint32_t a, std::uint32_t b, const glm::vec3& point,
                            const glm::vec3& normal) {
     notices.push_back(Notice{kind, a, b, simulation.ColliderAt(a).generation,

@@ -33,6 +33,13 @@ public:
     /// Hands the queued notices to the listeners of both objects, skipping colliders that are gone.
     void Deliver();
 
+    /// Pairs found outside Box2D (crowd bodies against its fixtures), queued with its own.
+    /// `normal` points from `a` toward `b`.
+    void Began(std::uint32_t a, std::uint32_t b, bool trigger, const glm::vec3& point,
+               const glm::vec3& normal);
+    /// A trigger pair found outside Box2D stopped overlapping.
+    void TriggerEnded(std::uint32_t a, std::uint32_t b);
+
 private:
     enum class Kind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
     /// A touching pair Box2D dropped outside its step (a body changed type, or a collider is being

@@ -121,19 +121,23 @@ BodySlot* Simulation::FindBody(GameObject& object) {
     if (auto* rigidbody = object.GetComponent<Rigidbody>(); rigidbody && rigidbody->slot)
         return rigidbody->slot;
     for (Collider* collider : object.GetComponents<Collider>())
-        if (collider->simulation == this && collider->slot != NONE)
+        if (collider->simulation == this && collider->slot != NONE && colliders[collider->slot].crowd == NONE)
             return &bodies[colliders[collider->slot].body];
     return nullptr;
 }
 
 void Simulation::AddBody(Rigidbody& rigidbody) {
-    assert(!rigidbody.slot && "rigid body added twice");
-    BodySlot* slot = FindBody(rigidbody.Owner());
-    if (slot && slot->rigidbody) {
+    assert(!rigidbody.slot && rigidbody.crowdBody == NONE && "rigid body added twice");
+    if (HasOtherBody(rigidbody)) {
         log::Warning("Physics: object {0} has a rigid body already; the second one is ignored",
                      rigidbody.Owner().Name());
         return;
     }
+    if (rigidbody.IsCrowd()) {
+        AddCrowdBody(rigidbody);
+        return;
+    }
+    BodySlot* slot = FindBody(rigidbody.Owner());
     if (!slot)
         slot = &NewBody(rigidbody.Owner(), TypeOf(&rigidbody));
     slot->rigidbody = &rigidbody;
@@ -148,6 +152,10 @@ void Simulation::AddBody(Rigidbody& rigidbody) {
 }
 
 void Simulation::RemoveBody(Rigidbody& rigidbody) {
+    if (rigidbody.crowdBody != NONE) {
+        RemoveCrowdBody(rigidbody);
+        return;
+    }
     BodySlot* slot = rigidbody.slot;
     if (!slot)
         return;
@@ -167,6 +175,10 @@ void Simulation::RemoveBody(Rigidbody& rigidbody) {
 }
 
 void Simulation::ApplySettings(Rigidbody& rigidbody) {
+    if (rigidbody.crowdBody != NONE) {
+        crowd.Tune(rigidbody.crowdBody, TuningOf(rigidbody));
+        return;
+    }
     BodySlot& slot = *rigidbody.slot;
     b2Body& body = *slot.body;
     Retype(body, TypeOf(&rigidbody));
@@ -209,6 +221,12 @@ void Simulation::ApplyMass(BodySlot& slot) {
 
 void Simulation::AddCollider(Collider& collider) {
     assert(collider.slot == NONE && "collider added twice");
+    const Rigidbody* crowdBody = CrowdBodyOf(collider.Owner());
+    if (crowdBody && crowdOwners[crowdBody->crowdBody].collider != NONE) {
+        log::Warning("Physics: crowd body {0} takes one collider; another one is ignored",
+                     collider.Owner().Name());
+        return;
+    }
     std::uint32_t index;
     if (freeColliders.empty()) {
         index = static_cast<std::uint32_t>(colliders.size());
@@ -216,6 +234,15 @@ void Simulation::AddCollider(Collider& collider) {
     } else {
         index = freeColliders.back();
         freeColliders.pop_back();
+    }
+    if (crowdBody) {
+        collider.slot = index;
+        collider.simulation = this;
+        colliders[index].component = &collider;
+        colliders[index].crowd = crowdBody->crowdBody;
+        crowdOwners[crowdBody->crowdBody].collider = index;
+        ReshapeCrowdBody(crowdBody->crowdBody);
+        return;
     }
     BodySlot* body = FindBody(collider.Owner());
     if (!body)
@@ -254,6 +281,18 @@ void Simulation::RemoveCollider(Collider& collider) {
         return;
     const std::uint32_t index = collider.slot;
     ColliderSlot& slot = colliders[index];
+    if (slot.crowd != NONE) {
+        const std::uint32_t crowdBody = slot.crowd;
+        slot = ColliderSlot{nullptr, slot.generation + 1};
+        freeColliders.push_back(index);
+        collider.slot = NONE;
+        collider.simulation = nullptr;
+        if (crowdOwners[crowdBody].collider == index) {
+            crowdOwners[crowdBody].collider = NONE;
+            ReshapeCrowdBody(crowdBody);
+        }
+        return;
+    }
     BodySlot& body = bodies[slot.body];
     body.body->DestroyFixture(slot.fixture);
     body.colliders.erase(std::find(body.colliders.begin(), body.colliders.end(), index));
@@ -274,6 +313,10 @@ void Simulation::RefreshCollider(Collider& collider) {
     if (collider.slot == NONE)
         return;
     ColliderSlot& slot = colliders[collider.slot];
+    if (slot.crowd != NONE) {
+        ReshapeCrowdBody(slot.crowd);
+        return;
+    }
     slot.fixture->SetSensor(collider.IsTrigger());
     UpdateShapes(bodies[slot.body]);
 }
@@ -307,6 +350,8 @@ void Simulation::Refilter(BodySlot& body) {
 
 glm::vec2 Simulation::Heights(std::uint32_t collider) const {
     const ColliderSlot& slot = colliders[collider];
+    if (slot.crowd != NONE)
+        return crowd.Heights(slot.crowd);
     const float y = bodies[slot.body].y;
     return {y + slot.bottom, y + slot.top};
 }

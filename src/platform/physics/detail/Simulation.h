@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/Crowd.h"
 
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace wb {
@@ -58,12 +60,33 @@ struct ColliderSlot {
     std::uint32_t generation = 0;
     std::uint32_t body = NONE;
     b2Fixture* fixture = nullptr;
+    /// The crowd body it shapes, or NONE (then `body` and `fixture` are Box2D's).
+    std::uint32_t crowd = NONE;
     /// Height range relative to the body's y.
     float bottom = 0.0f;
     float top = 0.0f;
 };
 
-/// The Box2D world and the tables that tie it to scene components.
+/// What ties a crowd body to its scene object.
+struct CrowdOwner {
+    GameObject* object = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    std::uint32_t collider = NONE; ///< its one collider's slot
+    std::uint64_t syncedVersion = 0;
+    glm::vec3 syncedScale{1.0f};
+    /// A kinematic body carries the velocity that moved it to its transform in the last step.
+    bool sweeping = false;
+};
+
+/// A crowd collider touching a Box2D one, as the last step left them.
+struct CrowdPair {
+    std::uint32_t crowd, other;
+    std::uint32_t crowdGeneration, otherGeneration;
+    bool trigger;
+    [[nodiscard]] auto Key() const { return std::tie(crowd, other, crowdGeneration, otherGeneration); }
+};
+
+/// The Box2D world, the crowd beside it, and the tables that tie both to scene components.
 class Simulation {
 public:
     // A crowd pushing toward one point settles well with few iterations, and they are most of the
@@ -96,6 +119,10 @@ public:
     /// World height range of a collider.
     [[nodiscard]] glm::vec2 Heights(std::uint32_t collider) const;
     [[nodiscard]] b2World& World() { return world; }
+    [[nodiscard]] physics::Crowd& CrowdBodies() { return crowd; }
+    [[nodiscard]] const CrowdOwner& CrowdOwnerOf(std::uint32_t crowdBody) const {
+        return crowdOwners[crowdBody];
+    }
 
 private:
     BodySlot& NewBody(GameObject& object, b2BodyType type);
@@ -112,6 +139,21 @@ private:
     void FollowTransform(BodySlot& slot, float dt);
     void WriteBack(float dt);
 
+    // The crowd (SimulationCrowd.cpp).
+    [[nodiscard]] bool HasOtherBody(const Rigidbody& rigidbody) const;
+    /// The object's rigid body when it is in the crowd.
+    [[nodiscard]] const Rigidbody* CrowdBodyOf(const GameObject& object) const;
+    void AddCrowdBody(Rigidbody& rigidbody);
+    void RemoveCrowdBody(Rigidbody& rigidbody);
+    void ReshapeCrowdBody(std::uint32_t crowdBody);
+    void SyncCrowd(float dt);
+    void FollowCrowdTransform(std::uint32_t crowdBody, CrowdOwner& owner, std::uint64_t version, float dt);
+    void StepCrowd(float dt);
+    void CollectObstacles();
+    void PushObstacles();
+    void UpdateCrowdPairs();
+    void WriteBackCrowd();
+
     b2World world;
     ContactTracker contacts;
     std::deque<BodySlot> bodies;
@@ -119,7 +161,17 @@ private:
     std::deque<ColliderSlot> colliders;
     std::vector<std::uint32_t> freeColliders;
     std::vector<b2Fixture*> queryBuffer;
+
+    physics::Crowd crowd;
+    std::vector<CrowdOwner> crowdOwners; ///< by crowd id
+    std::vector<Obstacle> obstacles;     ///< this step's Box2D fixtures as the crowd sees them
+    std::vector<b2Body*> obstacleBodies;
+    std::vector<CrowdPair> crowdPairs; ///< sorted by key
+    std::vector<CrowdPair> crowdPairsNow;
 };
+
+/// A rigid body's settings as the crowd takes them.
+[[nodiscard]] CrowdBodyTuning TuningOf(const Rigidbody& rigidbody);
 
 /// Turn about the vertical axis (radians, right-handed) of a rotation that may also tilt.
 [[nodiscard]] float Yaw(const glm::quat& rotation);

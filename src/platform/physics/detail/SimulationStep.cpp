@@ -30,8 +30,12 @@ float Yaw(const glm::quat& rotation) {
 
 void Simulation::Step(float dt) {
     SyncFromTransforms(dt);
+    SyncCrowd(dt);
     world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    // After Box2D, so the crowd meets its bodies where they are now and has the last word.
+    StepCrowd(dt);
     WriteBack(dt);
+    WriteBackCrowd();
     contacts.EndSuspended();
     contacts.Deliver();
 }

@@ -1,0 +1,509 @@
+#include "platform/physics/detail/Crowd.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+namespace wb::physics {
+
+namespace {
+
+/// Grids larger than this many cells per body are made coarser: a few bodies far away must not
+/// make the grid huge.
+constexpr std::size_t CELLS_PER_BODY = 4;
+constexpr std::size_t SPARE_CELLS = 64;
+constexpr float MIN_CELL = 0.05f;
+constexpr std::uint16_t UNHELD = UINT16_MAX;
+
+/// A direction for two bodies exactly on top of each other, the same whenever the pair is the same.
+glm::vec2 ApartDirection(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t hash = (a * 2654435761u) ^ (b * 40503u);
+    const float angle = static_cast<float>(hash & 15u) * (3.14159265f / 8.0f);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+bool HeightsMeet(float bottomA, float topA, float bottomB, float topB) {
+    return bottomA <= topB && bottomB <= topA;
+}
+
+} // namespace
+
+// ---- bodies ----
+
+Crowd::Id Crowd::Add(const CrowdBodySettings& settings, const CrowdBodyTuning& tuning,
+                     const CrowdShape& shape) {
+    Id id;
+    if (freeIds.empty()) {
+        id = static_cast<Id>(dense.size());
+        dense.push_back(NONE);
+    } else {
+        id = freeIds.back();
+        freeIds.pop_back();
+    }
+    const auto index = static_cast<std::uint32_t>(ids.size());
+    dense[id] = index;
+    discs.push_back(Disc{settings.position, 0.0f, 0.0f, 0.0f, 0.0f, 0});
+    ids.push_back(id);
+    velocity.push_back(settings.velocity);
+    force.emplace_back(0.0f);
+    start.push_back(settings.position);
+    startY.push_back(settings.y);
+    predicted.push_back(settings.position);
+    block.emplace_back(0.0f);
+    y.push_back(settings.y);
+    vy.push_back(settings.vy);
+    forceY.push_back(0.0f);
+    spin.push_back(settings.spin);
+    turn.push_back(0.0f);
+    mass.push_back(1.0f);
+    drag.push_back(0.0f);
+    angularDrag.push_back(0.0f);
+    gravity.push_back(0.0f);
+    shapes.push_back(shape);
+    flags.push_back(0);
+    ++alive;
+    Tune(id, tuning);
+    SetShape(id, shape);
+    return id;
+}
+
+void Crowd::Remove(Id id) {
+    assert(Contains(id) && "crowd body removed twice");
+    if (!Contains(id))
+        return;
+    const std::uint32_t i = dense[id];
+    flags[i] = DEAD;
+    discs[i].solid = 0;
+    dense[id] = NONE;
+    freeIds.push_back(id);
+    --alive;
+}
+
+void Crowd::Tune(Id id, const CrowdBodyTuning& tuning) {
+    const std::uint32_t i = At(id);
+    mass[i] = tuning.mass;
+    drag[i] = tuning.drag;
+    angularDrag[i] = tuning.angularDrag;
+    gravity[i] = tuning.gravity;
+    flags[i] = static_cast<std::uint8_t>((flags[i] & ANCHORED) | (tuning.kinematic ? KINEMATIC : 0) |
+                                         (tuning.freezeRotation ? FROZEN : 0));
+    discs[i].inverseMass = tuning.kinematic ? 0.0f : 1.0f / tuning.mass;
+    if (tuning.kinematic) {
+        vy[i] = forceY[i] = 0.0f;
+        force[i] = glm::vec2(0.0f);
+    }
+    if (tuning.freezeRotation)
+        spin[i] = 0.0f;
+}
+
+void Crowd::SetShape(Id id, const CrowdShape& shape) {
+    const std::uint32_t i = At(id);
+    shapes[i] = shape;
+    Disc& d = discs[i];
+    d.radius = shape.kind == CrowdShape::Kind::None ? 0.0f : shape.radius;
+    d.solid = shape.kind == CrowdShape::Kind::Solid ? 1u : 0u;
+    d.bottom = y[i] + shape.bottom;
+    d.top = y[i] + shape.top;
+}
+
+void Crowd::Place(Id id, const glm::vec2& position) {
+    const std::uint32_t i = At(id);
+    discs[i].position = start[i] = predicted[i] = position;
+}
+
+void Crowd::Sweep(Id id, const glm::vec2& position, float dt) {
+    const std::uint32_t i = At(id);
+    velocity[i] = (position - discs[i].position) / dt;
+}
+
+void Crowd::AddForce(Id id, const glm::vec3& f) {
+    const std::uint32_t i = At(id);
+    if (flags[i] & KINEMATIC)
+        return;
+    force[i] += glm::vec2(f.x, f.z);
+    forceY[i] += f.y;
+}
+
+void Crowd::AddImpulse(Id id, const glm::vec3& impulse) {
+    const std::uint32_t i = At(id);
+    if (flags[i] & KINEMATIC)
+        return;
+    velocity[i] += glm::vec2(impulse.x, impulse.z) / mass[i];
+    vy[i] += impulse.y / mass[i];
+}
+
+glm::vec2 Crowd::Heights(Id id) const {
+    const std::uint32_t i = At(id);
+    return {y[i] + shapes[i].bottom, y[i] + shapes[i].top};
+}
+
+bool Crowd::Moved(std::size_t index) const {
+    return discs[index].position != start[index] || y[index] != startY[index] || turn[index] != 0.0f;
+}
+
+// ---- the step ----
+
+void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
+    Integrate(dt);
+    Sort();
+    Separate(obstacles);
+    Settle();
+}
+
+void Crowd::Integrate(float dt) {
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        Disc& d = discs[i];
+        start[i] = d.position;
+        startY[i] = y[i];
+        turn[i] = 0.0f;
+        const std::uint8_t f = flags[i];
+        if (f & DEAD)
+            continue;
+        glm::vec2 v = velocity[i];
+        if ((f & KINEMATIC) == 0) {
+            v = (v + force[i] * (d.inverseMass * dt)) * (1.0f / (1.0f + dt * drag[i]));
+            // Pressing against a held jam: stop pushing into it, keep sliding along it.
+            const float into = glm::dot(v, block[i]);
+            if (into > 0.0f)
+                v -= into * block[i];
+            const float accel = forceY[i] * d.inverseMass - gravity[i];
+            vy[i] = (vy[i] + accel * dt) / (1.0f + dt * drag[i]);
+            float height = y[i] + vy[i] * dt;
+            if (height < 0.0f) {
+                height = 0.0f; // on the ground
+                vy[i] = std::max(vy[i], 0.0f);
+            }
+            y[i] = height;
+            if ((f & FROZEN) == 0 && spin[i] != 0.0f) {
+                spin[i] *= 1.0f / (1.0f + dt * angularDrag[i]);
+                turn[i] = spin[i] * dt;
+            }
+        }
+        const float travel2 = glm::dot(v, v) * dt * dt;
+        if (travel2 > MAX_TRANSLATION * MAX_TRANSLATION)
+            v *= MAX_TRANSLATION / std::sqrt(travel2);
+        velocity[i] = v;
+        force[i] = glm::vec2(0.0f);
+        forceY[i] = 0.0f;
+        d.position += v * dt;
+        predicted[i] = d.position;
+        d.bottom = y[i] + shapes[i].bottom;
+        d.top = y[i] + shapes[i].top;
+    }
+}
+
+template <class T> void Crowd::Permute(std::vector<T>& values, std::vector<T>& scratch) {
+    scratch.resize(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        scratch[k] = values[order[k]];
+    values.swap(scratch);
+}
+
+void Crowd::Sort() {
+    glm::vec2 lo(std::numeric_limits<float>::max());
+    glm::vec2 hi(std::numeric_limits<float>::lowest());
+    maxRadius = 0.0f;
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        if (flags[i] & DEAD)
+            continue;
+        ++live;
+        lo = glm::min(lo, discs[i].position);
+        hi = glm::max(hi, discs[i].position);
+        maxRadius = std::max(maxRadius, discs[i].radius);
+    }
+    if (live == 0) {
+        lo = hi = glm::vec2(0.0f);
+    }
+    float cell = std::max(2.0f * maxRadius, MIN_CELL);
+    const glm::vec2 extent = hi - lo;
+    auto cellsAlong = [&](float length) { return static_cast<int>(std::min(length / cell, 1e6f)) + 1; };
+    while (static_cast<std::size_t>(cellsAlong(extent.x)) * static_cast<std::size_t>(cellsAlong(extent.y)) >
+           CELLS_PER_BODY * live + SPARE_CELLS)
+        cell *= 2.0f;
+    grid.origin = lo;
+    grid.cell = cell;
+    grid.nx = cellsAlong(extent.x);
+    grid.ny = cellsAlong(extent.y);
+    const std::size_t cells = static_cast<std::size_t>(grid.nx) * static_cast<std::size_t>(grid.ny);
+
+    // Counting sort by cell, stable, dropping removed bodies.
+    counts.assign(cells + 1, 0);
+    cellOf.resize(discs.size());
+    const float inverseCell = 1.0f / cell;
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        if (flags[i] & DEAD)
+            continue;
+        const glm::vec2 local = (discs[i].position - lo) * inverseCell;
+        const int cx = std::clamp(static_cast<int>(local.x), 0, grid.nx - 1);
+        const int cy = std::clamp(static_cast<int>(local.y), 0, grid.ny - 1);
+        cellOf[i] = static_cast<std::uint32_t>(cy * grid.nx + cx);
+        ++counts[cellOf[i] + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c)
+        counts[c + 1] += counts[c];
+    grid.start = counts;
+    order.resize(live);
+    for (std::size_t i = 0; i < discs.size(); ++i)
+        if ((flags[i] & DEAD) == 0)
+            order[counts[cellOf[i]]++] = static_cast<std::uint32_t>(i);
+
+    Permute(discs, scratchDiscs);
+    Permute(ids, scratchU32);
+    Permute(velocity, scratchVec2);
+    Permute(force, scratchVec2);
+    Permute(start, scratchVec2);
+    Permute(predicted, scratchVec2);
+    Permute(block, scratchVec2);
+    Permute(y, scratchFloat);
+    Permute(startY, scratchFloat);
+    Permute(vy, scratchFloat);
+    Permute(forceY, scratchFloat);
+    Permute(spin, scratchFloat);
+    Permute(turn, scratchFloat);
+    Permute(mass, scratchFloat);
+    Permute(drag, scratchFloat);
+    Permute(angularDrag, scratchFloat);
+    Permute(gravity, scratchFloat);
+    Permute(shapes, scratchShapes);
+    Permute(flags, scratchU8);
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        dense[ids[k]] = static_cast<std::uint32_t>(k);
+    grid.sorted = ids.size();
+}
+
+void Crowd::CellRange(const glm::vec2& lo, const glm::vec2& hi, glm::ivec2& from, glm::ivec2& to) const {
+    // A cell's margin: bodies drift during the passes and keep the cell they were sorted into.
+    const float margin = maxRadius + grid.cell;
+    const glm::vec2 a = (lo - glm::vec2(margin) - grid.origin) / grid.cell;
+    const glm::vec2 b = (hi + glm::vec2(margin) - grid.origin) / grid.cell;
+    auto clampCell = [](float value, int count) {
+        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(count - 1)));
+    };
+    from = {clampCell(a.x, grid.nx), clampCell(a.y, grid.ny)};
+    to = {clampCell(b.x, grid.nx), clampCell(b.y, grid.ny)};
+}
+
+void Crowd::Separate(std::span<Obstacle> obstacles) {
+    pairs.clear();
+    obstacleContacts.clear();
+    for (std::size_t i = 0; i < discs.size(); ++i)
+        flags[i] &= static_cast<std::uint8_t>(~ANCHORED);
+    std::fill(block.begin(), block.end(), glm::vec2(0.0f));
+    for (Obstacle& o : obstacles)
+        o.shift = glm::vec2(0.0f);
+    for (int pass = 0; pass < PASSES; ++pass) {
+        const bool last = pass == PASSES - 1;
+        SeparatePairs(last);
+        for (std::uint32_t k = 0; k < obstacles.size(); ++k) {
+            Obstacle& o = obstacles[k];
+            if (o.trigger && !last)
+                continue;
+            const glm::vec2 reach =
+                o.kind == Obstacle::Kind::Circle ? glm::vec2(o.radius) : glm::vec2(glm::length(o.halfSize));
+            glm::ivec2 from, to;
+            CellRange(o.center - reach, o.center + reach, from, to);
+            for (int cy = from.y; cy <= to.y; ++cy) {
+                const std::uint32_t end = grid.start[cy * grid.nx + to.x + 1];
+                for (std::uint32_t i = grid.start[cy * grid.nx + from.x]; i < end; ++i)
+                    MeetObstacle(i, o, k, last);
+            }
+        }
+    }
+}
+
+void Crowd::SeparatePairs(bool record) {
+    for (int cy = 0; cy < grid.ny; ++cy)
+        for (int cx = 0; cx < grid.nx; ++cx) {
+            const int c = cy * grid.nx + cx;
+            SeparateCell(grid.start[c], grid.start[c + 1], cx, cy, record);
+        }
+}
+
+void Crowd::SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy, bool record) {
+    // Each pair once: this cell, the next one in the row and the three of the next row.
+    const bool right = cx + 1 < grid.nx;
+    const bool down = cy + 1 < grid.ny;
+    const int below = (cy + 1) * grid.nx;
+    const std::uint32_t rightEnd = right ? grid.start[cy * grid.nx + cx + 2] : end;
+    std::uint32_t downBegin = 0, downEnd = 0;
+    if (down) {
+        downBegin = grid.start[below + std::max(cx - 1, 0)];
+        downEnd = grid.start[below + std::min(cx + 1, grid.nx - 1) + 1];
+    }
+    for (std::uint32_t i = begin; i < end; ++i) {
+        if (!discs[i].solid)
+            continue;
+        // The rest of this cell and the next one in the row are contiguous.
+        for (std::uint32_t j = i + 1; j < rightEnd; ++j)
+            Resolve(i, j, record);
+        for (std::uint32_t j = downBegin; j < downEnd; ++j)
+            Resolve(i, j, record);
+    }
+}
+
+void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
+    Disc& a = discs[i];
+    Disc& b = discs[j];
+    const glm::vec2 d = b.position - a.position;
+    const float reach = a.radius + b.radius;
+    const float dist2 = glm::dot(d, d);
+    if (dist2 >= (reach + TOUCH_SLOP) * (reach + TOUCH_SLOP) || !b.solid ||
+        !HeightsMeet(a.bottom, a.top, b.bottom, b.top))
+        return;
+    const float weights = a.inverseMass + b.inverseMass;
+    if (weights <= 0.0f)
+        return;
+    if (record)
+        pairs.emplace_back(i, j);
+    if (dist2 >= reach * reach)
+        return;
+    const float dist = std::sqrt(dist2);
+    const glm::vec2 n = dist > 1e-6f ? d / dist : ApartDirection(ids[i], ids[j]);
+    const float push = std::min(reach - dist, MAX_CORRECTION) / weights;
+    a.position -= n * (push * a.inverseMass);
+    b.position += n * (push * b.inverseMass);
+}
+
+void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool record) {
+    Disc& d = discs[i];
+    if (d.radius <= 0.0f || (flags[i] & DEAD))
+        return;
+    const bool trigger = o.trigger || !d.solid;
+    // Pairs need something that moves, as in the other solver.
+    if (d.inverseMass + o.inverseMass <= 0.0f)
+        return;
+    if (!HeightsMeet(d.bottom, d.top, o.bottom, o.top))
+        return;
+    // Closest point of the obstacle to the body's centre, and how deep the body is in it.
+    glm::vec2 normal;
+    glm::vec2 point;
+    float depth;
+    if (o.kind == Obstacle::Kind::Circle) {
+        const glm::vec2 delta = d.position - o.center;
+        const float dist2 = glm::dot(delta, delta);
+        const float reach = d.radius + o.radius + TOUCH_SLOP;
+        if (dist2 >= reach * reach)
+            return;
+        const float dist = std::sqrt(dist2);
+        normal = dist > 1e-6f ? delta / dist : ApartDirection(ids[i], o.collider);
+        point = o.center + normal * o.radius;
+        depth = d.radius + o.radius - dist;
+    } else {
+        const glm::vec2 axisY(-o.axisX.y, o.axisX.x);
+        const glm::vec2 delta = d.position - o.center;
+        const glm::vec2 local(glm::dot(delta, o.axisX), glm::dot(delta, axisY));
+        const glm::vec2 inside = glm::clamp(local, -o.halfSize, o.halfSize);
+        if (inside == local) {
+            // The centre is inside: out through the nearest side.
+            const glm::vec2 room = o.halfSize - glm::abs(local);
+            const bool alongX = room.x < room.y;
+            const glm::vec2 out = alongX ? glm::vec2(local.x < 0.0f ? -1.0f : 1.0f, 0.0f)
+                                         : glm::vec2(0.0f, local.y < 0.0f ? -1.0f : 1.0f);
+            normal = out.x * o.axisX + out.y * axisY;
+            const glm::vec2 surface =
+                alongX ? glm::vec2(out.x * o.halfSize.x, local.y) : glm::vec2(local.x, out.y * o.halfSize.y);
+            point = o.center + surface.x * o.axisX + surface.y * axisY;
+            depth = d.radius + (alongX ? room.x : room.y);
+        } else {
+            const glm::vec2 gap = local - inside;
+            const float dist2 = glm::dot(gap, gap);
+            if (dist2 >= (d.radius + TOUCH_SLOP) * (d.radius + TOUCH_SLOP))
+                return;
+            const float dist = std::sqrt(dist2);
+            const glm::vec2 n = gap / dist;
+            normal = n.x * o.axisX + n.y * axisY;
+            point = o.center + inside.x * o.axisX + inside.y * axisY;
+            depth = d.radius - dist;
+        }
+    }
+    if (!trigger && depth > 0.0f) {
+        const float weights = d.inverseMass + o.inverseMass;
+        const float push = std::min(depth, MAX_CORRECTION) / weights;
+        d.position += normal * (push * d.inverseMass);
+        const glm::vec2 back = normal * (push * o.inverseMass);
+        o.center -= back;
+        o.shift -= back;
+    }
+    if (!record || (trigger && depth <= 0.0f))
+        return;
+    obstacleContacts.push_back({ids[i], index, normal, point});
+    if (!trigger) {
+        flags[i] |= ANCHORED;
+        // Against something that cannot give way the body stops pushing too.
+        if (o.inverseMass <= 0.0f)
+            block[i] -= normal;
+    }
+}
+
+void Crowd::Settle() {
+    Hold();
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        if (flags[i] & (DEAD | KINEMATIC))
+            continue;
+        // Separation takes away the velocity that drove the body into the others, and adds none.
+        const glm::vec2 moved = discs[i].position - predicted[i];
+        const float length2 = glm::dot(moved, moved);
+        if (length2 <= 0.0f)
+            continue;
+        const glm::vec2 n = moved / std::sqrt(length2);
+        const float along = glm::dot(velocity[i], n);
+        if (along < 0.0f)
+            velocity[i] -= along * n;
+    }
+}
+
+void Crowd::Hold() {
+    // Levels: 0 touches a solid obstacle, n + 1 touches a body of level n. A body takes as its
+    // block the way toward its neighbours nearer the obstacle.
+    const std::size_t n = discs.size();
+    level.assign(n, UNHELD);
+    adjacencyStart.assign(n + 1, 0);
+    for (const auto& [a, b] : pairs) {
+        ++adjacencyStart[a + 1];
+        ++adjacencyStart[b + 1];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        adjacencyStart[i + 1] += adjacencyStart[i];
+    adjacency.resize(2 * pairs.size());
+    counts.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
+    for (const auto& [a, b] : pairs) {
+        adjacency[counts[a]++] = b;
+        adjacency[counts[b]++] = a;
+    }
+    queue.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        if (flags[i] & ANCHORED) {
+            level[i] = 0;
+            queue.push_back(static_cast<std::uint32_t>(i));
+        }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::uint32_t i = queue[head];
+        const auto next = static_cast<std::uint16_t>(std::min<int>(level[i] + 1, UNHELD - 1));
+        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
+            const std::uint32_t j = adjacency[k];
+            if (level[j] == UNHELD && discs[j].inverseMass > 0.0f) {
+                level[j] = next;
+                queue.push_back(j);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        glm::vec2 toward = block[i];
+        if (level[i] != UNHELD && level[i] > 0)
+            for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
+                const std::uint32_t j = adjacency[k];
+                if (level[j] < level[i]) {
+                    const glm::vec2 d = discs[j].position - discs[i].position;
+                    const float length = glm::length(d);
+                    if (length > 1e-6f)
+                        toward += d / length;
+                }
+            }
+        const float length = glm::length(toward);
+        block[i] = length > 1e-6f ? toward / length : glm::vec2(0.0f);
+    }
+}
+
+} // namespace wb::physics
