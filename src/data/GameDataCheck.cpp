@@ -3,13 +3,12 @@
 #include "data/GameDataLoader.h"
 #include "platform/resources/AssetFolder.h"
 #include "platform/resources/Template.h"
+#include "platform/serialize/JsonFile.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -68,11 +67,10 @@ public:
         if (!file) {
             return;
         }
-        std::ifstream in(*file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
         wb::LoadErrors errors;
-        wb::ParseTemplateFile(text.str(), file->generic_string(), false, errors);
+        if (const auto text = wb::ReadJsonText(*file, errors)) {
+            wb::ParseTemplateFile(*text, file->generic_string(), false, errors);
+        }
         for (auto& e : errors) {
             out.push_back({std::move(e.file), std::move(e.jsonPath), std::move(e.message)});
         }
@@ -264,13 +262,29 @@ void CheckLevelUps(const GameDataLoadResult& loaded, DataProblems& out) {
     }
 }
 
+/// The profile file `name` of the data folder, or an empty path after a report when a link leads it out of
+/// the assets folder.
+std::filesystem::path DataFile(const wb::AssetFolder& assets, const char* name, DataProblems& out) {
+    const std::string relative = std::string("data/") + name;
+    if (auto file = assets.Resolve(relative)) {
+        return *file;
+    }
+    out.push_back({(assets.Root() / relative).generic_string(), "", "leads outside the assets folder"});
+    return {};
+}
+
 } // namespace
 
 DataProblems FindGameDataProblems(const std::filesystem::path& assetsDir) {
-    const GameDataLoadResult loaded = LoadGameData(assetsDir / "data");
-    DataProblems problems = loaded.problems;
-    CheckLevels(loaded, problems);
     const wb::AssetFolder assets(assetsDir);
+    DataProblems problems;
+    const GameDataPaths files{
+        DataFile(assets, GameDataFiles::LEVELS, problems), DataFile(assets, GameDataFiles::GUNS, problems),
+        DataFile(assets, GameDataFiles::ENEMIES, problems), DataFile(assets, GameDataFiles::WAVES, problems),
+        DataFile(assets, GameDataFiles::LEVEL_UPS, problems)};
+    const GameDataLoadResult loaded = LoadGameData(files);
+    problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
+    CheckLevels(loaded, problems);
     CheckGuns(loaded, assets, problems);
     CheckEnemies(loaded, assets, problems);
     CheckWaves(loaded, problems);

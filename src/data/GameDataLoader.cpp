@@ -1,10 +1,9 @@
 #include "data/GameDataLoader.h"
 
 #include "data/detail/JsonReader.h"
+#include "platform/serialize/JsonFile.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 using data_detail::ChildPath;
 using data_detail::ObjectReader;
@@ -99,16 +98,6 @@ std::vector<Record> ReadTable(const std::string& text, const std::string& file, 
     return records;
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 } // namespace
 
 LevelsProfile ReadLevelsProfile(const std::string& text, const std::string& file, DataProblems& problems,
@@ -150,9 +139,10 @@ GameDataLoadResult LoadGameData(const GameDataPaths& files) {
         if (file.empty()) {
             return Profile();
         }
-        const auto text = ReadText(file);
+        wb::LoadErrors errors;
+        const auto text = wb::ReadJsonText(file, errors);
         if (!text) {
-            result.problems.push_back({source.file, "", "cannot read the file"});
+            result.problems.push_back({source.file, "", errors.front().message});
             return Profile();
         }
         return read(*text, source.file, result.problems, &source.index);

@@ -41,7 +41,7 @@ TEST_F(GameDataScene, LogsEveryProblemAndServesWhatLoaded) {
                         "GameData: \"../../etc/guns\" is not a path inside the assets folder"),
               1);
     EXPECT_EQ(log.Count(wb::log::Level::Error, (ShippedAssets() / "data/nothing-here.json").generic_string() +
-                                                   ": cannot read the file"),
+                                                   ": cannot be opened (No such file or directory)"),
               1);
     EXPECT_TRUE(gameData.Guns().empty());
     EXPECT_FALSE(gameData.Enemies().empty());

@@ -189,9 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"RootNotAnObject", LEVELS, R"([1, 2])",
                    "assets/data/levels.json: expected an object, got [1,2]"},
         BrokenFile{"SyntaxError", LEVELS, "{\"levels\": [\n  {\"Level\": 1,, \"MaxExp\": 8}]}",
-                   "assets/data/levels.json: parse error at line 2, column 15: syntax error while parsing "
+                   "assets/data/levels.json: not valid JSON: parse error at line 2, column 15: syntax error "
+                   "while parsing "
                    "object key "
-                   "- unexpected ','; expected string literal"}),
+                   "- unexpected ','; expected string literal"},
+        BrokenFile{
+            "NumberPastDoubleRange", LEVELS, R"({"levels": [{"Level": 1, "MaxExp": 1e400}]})",
+            "assets/data/levels.json: not valid JSON: parse error at line 1, column 36: number overflow "
+            "parsing '1e400'"},
+        BrokenFile{"DeepNesting", LEVELS,
+                   R"({"levels": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                   "assets/data/levels.json: nesting deeper than 64 levels"}),
     [](const testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
 
 TEST(GameDataLoader, ARecordWithAProblemIsLeftOutAndTheOthersKept) {
@@ -209,7 +217,8 @@ TEST(GameDataLoader, ARecordWithAProblemIsLeftOutAndTheOthersKept) {
 TEST(GameDataLoader, AMissingFileIsOneProblemAndAnEmptyProfile) {
     const auto result = LoadGameData("/nonexistent/wavebreak/data");
     ASSERT_EQ(result.problems.size(), 5u);
-    EXPECT_EQ(result.problems[0].ToString(), "/nonexistent/wavebreak/data/levels.json: cannot read the file");
+    EXPECT_EQ(result.problems[0].ToString(),
+              "/nonexistent/wavebreak/data/levels.json: cannot be opened (No such file or directory)");
     ASSERT_NE(result.data, nullptr);
     EXPECT_TRUE(result.data->Guns().empty());
 }

@@ -1,14 +1,12 @@
 #include "data/detail/JsonReader.h"
 
+#include "platform/serialize/JsonFile.h"
+
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace data_detail {
 
 namespace {
-
-constexpr std::size_t DESCRIBE_LIMIT = 40;
 
 std::string EscapeToken(const std::string& key) {
     std::string out;
@@ -26,14 +24,6 @@ std::string EscapeToken(const std::string& key) {
 
 } // namespace
 
-std::string Describe(const nlohmann::json& value) {
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > DESCRIBE_LIMIT) {
-        text = text.substr(0, DESCRIBE_LIMIT) + "...";
-    }
-    return text;
-}
-
 std::string ChildPath(const std::string& parent, const std::string& key) {
     return parent + "/" + EscapeToken(key);
 }
@@ -45,7 +35,7 @@ std::string ChildPath(const std::string& parent, std::size_t index) {
 ObjectReader::ObjectReader(const nlohmann::json& value, std::string path, ProblemSink& sink)
     : value(value), path(std::move(path)), sink(sink), startCount(sink.Count()), isObject(value.is_object()) {
     if (!isObject) {
-        sink.Add(this->path, "expected an object, got " + Describe(value));
+        sink.Add(this->path, "expected an object, got " + wb::DescribeJson(value));
     }
 }
 
@@ -67,7 +57,7 @@ const nlohmann::json* ObjectReader::Field(const char* key, const std::string& ex
 }
 
 void ObjectReader::Mismatch(const char* key, const std::string& expected, const nlohmann::json& got) {
-    sink.Add(ChildPath(path, key), "expected " + expected + ", got " + Describe(got));
+    sink.Add(ChildPath(path, key), "expected " + expected + ", got " + wb::DescribeJson(got));
 }
 
 float ObjectReader::Number(const char* key) {
@@ -80,12 +70,12 @@ float ObjectReader::Number(const char* key) {
         Mismatch(key, expected, *v);
         return 0.0f;
     }
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    const auto f = wb::JsonFloat(*v);
+    if (!f) {
         Mismatch(key, "a number within the 32-bit float range", *v);
         return 0.0f;
     }
-    return static_cast<float>(d);
+    return *f;
 }
 
 int ObjectReader::Integer(const char* key) {
@@ -98,14 +88,12 @@ int ObjectReader::Integer(const char* key) {
         Mismatch(key, expected, *v);
         return 0;
     }
-    const bool fits = v->is_number_unsigned() ? v->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                              : v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                    v->get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) {
+    const auto i = wb::JsonInt(*v);
+    if (!i) {
         Mismatch(key, "a whole number within the 32-bit range", *v);
         return 0;
     }
-    return static_cast<int>(v->get<std::int64_t>());
+    return *i;
 }
 
 std::string ObjectReader::Text(const char* key) {
@@ -162,7 +150,7 @@ std::vector<std::string> ObjectReader::TextList(const char* key) {
         if (item.is_string()) {
             out.push_back(item.get<std::string>());
         } else {
-            sink.Add(ChildPath(listPath, i), "expected a text, got " + Describe(item));
+            sink.Add(ChildPath(listPath, i), "expected a text, got " + wb::DescribeJson(item));
         }
     }
     return out;
@@ -195,15 +183,12 @@ void ObjectReader::Finish() {
 }
 
 nlohmann::json ParseFile(const std::string& text, ProblemSink& sink) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // nlohmann prefixes "[json.exception.parse_error.101] "; the rest names line and column.
-        std::string message = e.what();
-        const auto close = message.find("] ");
-        sink.Add("", close == std::string::npos ? message : message.substr(close + 2));
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+    wb::LoadErrors errors;
+    auto parsed = wb::ParseJson(text, sink.File(), errors);
+    for (auto& e : errors) {
+        sink.Add(e.jsonPath, std::move(e.message));
     }
+    return parsed ? std::move(*parsed) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 } // namespace data_detail

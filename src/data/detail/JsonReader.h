@@ -25,8 +25,6 @@ private:
     DataProblems& out;
 };
 
-/// A short rendering of a JSON value for messages ("ten" in quotes, objects cut short).
-std::string Describe(const nlohmann::json& value);
 /// `parent` + "/" + the key, escaped as a JSON pointer token.
 std::string ChildPath(const std::string& parent, const std::string& key);
 std::string ChildPath(const std::string& parent, std::size_t index);

@@ -16,13 +16,6 @@ using Controller = AnimatorController;
 
 namespace {
 
-std::string Shown(const json& j) {
-    std::string text = j.dump();
-    if (text.size() > 40)
-        text = text.substr(0, 37) + "...";
-    return text;
-}
-
 std::string At(const std::string& path, std::size_t i) {
     return path + "/" + std::to_string(i);
 }
@@ -40,7 +33,7 @@ public:
         errors.push_back({file, path, message});
     }
     void Expected(const std::string& path, const std::string& what, const json& got) {
-        Problem(path, "expected " + what + ", got " + Shown(got));
+        Problem(path, "expected " + what + ", got " + DescribeJson(got));
     }
 
     /// True when `j` is an object; reports each key that is not in `known`.
@@ -73,15 +66,15 @@ public:
         auto it = obj.find(key);
         if (it == obj.end())
             return fallback;
-        const bool ok = it->is_number() &&
-                        (range == Range::Any || (range == Range::NotNegative && it->get<float>() >= 0.0f) ||
-                         (range == Range::Positive && it->get<float>() > 0.0f));
+        const auto v = JsonFloat(*it);
+        const bool ok = v && (range == Range::Any || (range == Range::NotNegative && *v >= 0.0f) ||
+                              (range == Range::Positive && *v > 0.0f));
         if (!ok) {
             static const char* what[] = {"a number", "a number of 0 or more", "a number above 0"};
             Expected(path + "/" + key, what[static_cast<int>(range)], *it);
             return fallback;
         }
-        return it->get<float>();
+        return *v;
     }
 
     bool Bool(const json& obj, const char* key, const std::string& path, bool fallback) {
@@ -99,13 +92,14 @@ public:
         auto it = obj.find(key);
         if (it == obj.end())
             return glm::vec3(0.0f);
-        const bool ok = it->is_array() && it->size() == 3 &&
-                        std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); });
+        const bool ok =
+            it->is_array() && it->size() == 3 &&
+            std::all_of(it->begin(), it->end(), [](const json& v) { return JsonFloat(v).has_value(); });
         if (!ok) {
             Expected(path + "/" + key, "[x, y, z]", *it);
             return glm::vec3(0.0f);
         }
-        return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+        return {*JsonFloat((*it)[0]), *JsonFloat((*it)[1]), *JsonFloat((*it)[2])};
     }
 
     /// A non-empty string at `key`; reported when absent and `required`, or of another kind.
@@ -192,13 +186,13 @@ void Parser::Parameters(const json& root) {
         else if (!type.empty())
             in.Expected(path + "/type", "\"bool\", \"int\" or \"trigger\"", list[i]["type"]);
         if (auto d = list[i].find("default"); d != list[i].end()) {
-            const bool ok = (p.type == Controller::ParameterType::Int && d->is_number_integer()) ||
+            const bool ok = (p.type == Controller::ParameterType::Int && JsonInt(*d)) ||
                             (p.type == Controller::ParameterType::Bool && d->is_boolean());
             if (!ok)
                 in.Expected(path + "/default",
                             p.type == Controller::ParameterType::Int ? "an integer" : "true or false", *d);
             else
-                p.defaultValue = d->is_boolean() ? static_cast<int>(d->get<bool>()) : d->get<int>();
+                p.defaultValue = d->is_boolean() ? static_cast<int>(d->get<bool>()) : *JsonInt(*d);
         }
         c.parameters.push_back(std::move(p));
     }
@@ -272,8 +266,9 @@ Controller::Track Parser::Track(const json& j, const std::string& path) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         Controller::Key k = Key(keys[i], At(path + "/keys", i));
         if (!t.keys.empty() && k.time < t.keys.back().time)
-            in.Problem(At(path + "/keys", i) + "/time",
-                       "expected a time of at least " + Shown(t.keys.back().time) + " (keys run forward)");
+            in.Problem(At(path + "/keys", i) + "/time", "expected a time of at least " +
+                                                            DescribeJson(t.keys.back().time) +
+                                                            " (keys run forward)");
         t.keys.push_back(k);
     }
     return t;
@@ -367,7 +362,7 @@ Controller::Condition Parser::Condition(const json& j, const std::string& path) 
     } else {
         const auto* op = std::find_if(std::begin(intOps), std::end(intOps),
                                       [&](const auto& p) { return j.contains(p.first); });
-        if (ops != 1 || op == std::end(intOps) || !j[op->first].is_number_integer()) {
+        if (ops != 1 || op == std::end(intOps) || !JsonInt(j[op->first])) {
             in.Problem(
                 path,
                 "expected one of \"equals\", \"notEquals\", \"greater\" or \"less\" with an integer for "
@@ -375,7 +370,7 @@ Controller::Condition Parser::Condition(const json& j, const std::string& path) 
                     name + "\"");
         } else {
             cond.op = op->second;
-            cond.value = j[op->first].get<int>();
+            cond.value = *JsonInt(j[op->first]);
         }
     }
     return cond;

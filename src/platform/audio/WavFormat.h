@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace wb {
 
@@ -27,6 +28,12 @@ struct WavReadResult {
     [[nodiscard]] bool Ok() const { return error.empty(); }
 };
 
+/// Largest sound file the game reads; the longest shipped music is about a megabyte.
+inline constexpr std::uintmax_t MAX_WAV_FILE_BYTES = 64u << 20;
+
+/// Reads the file (a regular file of at most MAX_WAV_FILE_BYTES) and then its format.
 [[nodiscard]] WavReadResult ReadWavFormat(const std::filesystem::path& file);
+/// The format of the WAV file whose bytes are `bytes`.
+[[nodiscard]] WavReadResult ParseWavFormat(std::string_view bytes);
 
 } // namespace wb

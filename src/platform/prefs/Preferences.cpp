@@ -1,6 +1,8 @@
 #include "platform/prefs/Preferences.h"
 
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/serialize/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,13 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace wb {
 
 namespace {
+
+/// A preference file holds a few dozen numbers; anything much larger is not one.
+constexpr std::uintmax_t MAX_FILE_BYTES = 1u << 20;
 
 bool WriteAll(int fd, const std::string& data) {
     std::size_t done = 0;
@@ -55,15 +58,16 @@ Preferences::Preferences(std::filesystem::path folder) : file(folder / "prefs.js
 }
 
 void Preferences::Load() {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const FileRead read = ReadRegularFile(file, MAX_FILE_BYTES);
+    if (read.missing)
         return; // first run
-    std::ostringstream text;
-    text << in.rdbuf();
-    in.close();
-    std::string problem;
-    try {
-        const auto j = nlohmann::json::parse(text.str());
+    std::string problem = read.error;
+    LoadErrors errors;
+    const auto parsed = problem.empty() ? ParseJson(read.bytes, file.string(), errors) : std::nullopt;
+    if (problem.empty() && !parsed)
+        problem = errors.front().message;
+    if (parsed) {
+        const auto& j = *parsed;
         if (!j.is_object())
             problem = "expected an object of integers";
         else
@@ -73,8 +77,6 @@ void Preferences::Load() {
                 else
                     values[it.key()] = it.value().get<int>();
             }
-    } catch (const nlohmann::json::exception& e) {
-        problem = std::string("not valid JSON: ") + e.what();
     }
     if (problem.empty())
         return;

@@ -1,5 +1,6 @@
 #include "platform/resources/AssetFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace wb {
@@ -13,7 +14,20 @@ std::optional<std::filesystem::path> AssetFolder::Resolve(const std::string& rel
     for (const auto& part : rel)
         if (part == "..")
             return std::nullopt;
-    return root / rel;
+    // A link inside the folder may point anywhere: follow it and keep only what stays inside.
+    auto file = root / rel;
+    std::error_code ec;
+    const auto real = std::filesystem::weakly_canonical(file, ec);
+    if (ec)
+        return std::nullopt;
+    auto base = std::filesystem::weakly_canonical(root, ec);
+    if (ec)
+        return std::nullopt;
+    if (!base.has_filename()) // "assets/" ends in an empty element that no file path has
+        base = base.parent_path();
+    if (std::mismatch(base.begin(), base.end(), real.begin(), real.end()).first != base.end())
+        return std::nullopt;
+    return file;
 }
 
 std::filesystem::path AssetFolder::Locate(const std::filesystem::path& executable) {

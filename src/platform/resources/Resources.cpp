@@ -1,10 +1,9 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/core/Log.h"
+#include "platform/serialize/JsonFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace wb {
 
@@ -39,15 +38,11 @@ std::unique_ptr<Template> Resources::Read(const std::string& assetPath, bool sce
         errors.push_back({assetPath, "", "not a path inside the assets folder"});
         return nullptr;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        errors.push_back({file->string(), "", "cannot be opened"});
+    const auto text = ReadJsonText(*file, errors);
+    if (!text)
         return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     reading.push_back(assetPath);
-    auto parsed = ParseTemplateFile(text.str(), file->string(), scene, errors, assetRefs, NestedLoader());
+    auto parsed = ParseTemplateFile(*text, file->string(), scene, errors, assetRefs, NestedLoader());
     reading.pop_back();
     return parsed;
 }

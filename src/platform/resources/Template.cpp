@@ -62,11 +62,11 @@ struct Parser {
         if (!j.contains(key))
             return false;
         const json& v = j[key];
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-            Error(path + "/" + key, "expected [x, y, z], got " + v.dump());
+        if (!v.is_array() || v.size() != 3 || !JsonFloat(v[0]) || !JsonFloat(v[1]) || !JsonFloat(v[2])) {
+            Error(path + "/" + key, "expected [x, y, z], got " + DescribeJson(v));
             return false;
         }
-        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        out = {*JsonFloat(v[0]), *JsonFloat(v[1]), *JsonFloat(v[2])};
         return true;
     }
 
@@ -92,7 +92,7 @@ struct Parser {
 
     std::unique_ptr<Template::Node> ReadNode(const json& j, const std::string& path) {
         if (!j.is_object()) {
-            Error(path, "expected an object, got " + j.dump().substr(0, 40));
+            Error(path, "expected an object, got " + DescribeJson(j));
             return nullptr;
         }
         auto node = std::make_unique<Template::Node>();

@@ -1,6 +1,7 @@
 #include "platform/serialize/JsonFields.h"
 
 #include "platform/core/MathUtil.h"
+#include "platform/serialize/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,20 +14,14 @@ using nlohmann::json;
 
 namespace {
 
-std::string Describe(const json& j) {
-    std::string text = j.dump();
-    if (text.size() > 40)
-        text = text.substr(0, 37) + "...";
-    return text;
-}
-
 bool ReadFloats(const json& j, float* out, std::size_t n) {
     if (!j.is_array() || j.size() != n)
         return false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number())
+        const auto v = JsonFloat(j[i]);
+        if (!v)
             return false;
-        out[i] = j[i].get<float>();
+        out[i] = *v;
     }
     return true;
 }
@@ -58,7 +53,7 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
 
 void Fail(FieldReadContext& ctx, const std::string& path, const std::string& expected, const json& got) {
     if (ctx.errors)
-        ctx.errors->push_back({ctx.file, path, "expected " + expected + ", got " + Describe(got)});
+        ctx.errors->push_back({ctx.file, path, "expected " + expected + ", got " + DescribeJson(got)});
 }
 
 void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& ctx,
@@ -69,16 +64,20 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
             return Fail(ctx, path, "true or false", j);
         *static_cast<bool*>(addr) = j.get<bool>();
         return;
-    case FieldKind::Int:
-        if (!j.is_number_integer())
+    case FieldKind::Int: {
+        const auto v = JsonInt(j);
+        if (!v)
             return Fail(ctx, path, "an integer", j);
-        *static_cast<int*>(addr) = j.get<int>();
+        *static_cast<int*>(addr) = *v;
         return;
-    case FieldKind::Float:
-        if (!j.is_number())
+    }
+    case FieldKind::Float: {
+        const auto v = JsonFloat(j);
+        if (!v)
             return Fail(ctx, path, "a number", j);
-        *static_cast<float*>(addr) = j.get<float>();
+        *static_cast<float*>(addr) = *v;
         return;
+    }
     case FieldKind::String:
         if (!j.is_string())
             return Fail(ctx, path, "a string", j);
@@ -109,8 +108,8 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
         return;
     case FieldKind::Enum: {
         int* out = static_cast<int*>(addr);
-        if (j.is_number_integer()) {
-            *out = j.get<int>();
+        if (const auto v = JsonInt(j)) {
+            *out = *v;
             return;
         }
         if (j.is_string() && f.enumInfo)

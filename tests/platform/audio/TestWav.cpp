@@ -56,16 +56,4 @@ std::filesystem::path WriteWav(const std::filesystem::path& file, const WavSpec&
     return file;
 }
 
-TempFolder::TempFolder() {
-    std::random_device rd;
-    path =
-        std::filesystem::temp_directory_path() / ("wb-audio-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
 } // namespace wb::test

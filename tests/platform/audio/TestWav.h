@@ -1,4 +1,6 @@
 #pragma once
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -19,18 +21,5 @@ struct WavSpec {
 
 /// Writes the file and returns its path.
 std::filesystem::path WriteWav(const std::filesystem::path& file, const WavSpec& spec = {});
-
-/// A fresh folder below the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 } // namespace wb::test

@@ -42,7 +42,8 @@ TEST(WavFormat, BrokenFilesSayWhatIsWrong) {
         std::ofstream(dir.Path() / name, std::ios::binary) << bytes;
         return dir.Path() / name;
     };
-    EXPECT_EQ(ReadWavFormat(dir.Path() / "missing.wav").error, "cannot be opened");
+    EXPECT_EQ(ReadWavFormat(dir.Path() / "missing.wav").error,
+              "cannot be opened (No such file or directory)");
     EXPECT_EQ(ReadWavFormat(write("text.wav", "hello, this is not a sound")).error, "not a RIFF/WAVE file");
     EXPECT_EQ(ReadWavFormat(write("empty.wav", std::string("RIFF\4\0\0\0WAVE", 12))).error,
               "no \"fmt \" chunk");
