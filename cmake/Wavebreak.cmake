@@ -39,11 +39,11 @@ function(wb_tests)
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/no_tests_yet.cpp)
   endif()
   add_executable(test_${ARG_NAME} ${sources})
-  target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_DEPS} wb_testsupport GTest::gmock GTest::gtest_main wb_warnings)
+  target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_DEPS} wb_testsupport wb_testhome GTest::gmock GTest::gtest_main wb_warnings)
   include(GoogleTest)
-  gtest_discover_tests(test_${ARG_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin DISCOVERY_TIMEOUT 60
-    # Tests never touch the player's own settings, logs, analytics, saves or caches.
-    PROPERTIES ENVIRONMENT "WB_ASSETS=${WB_ASSETS_OUT};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-home/state;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache")
+  # Tests never touch the player's own settings, logs, analytics, saves or caches: wb_testhome points
+  # HOME and the XDG folders into the build tree inside the program, whoever starts it.
+  gtest_discover_tests(test_${ARG_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Adds every immediate subfolder of DIR that has a CMakeLists.txt, so folders can be added
