@@ -11,6 +11,7 @@
 #include "services/ads/HouseAdView.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/UpgradeOffers.h"
+#include "weapons/PlayerShootingBaseSystem.h"
 
 #include <glm/geometric.hpp>
 
@@ -22,12 +23,6 @@ namespace wb::app {
 
 namespace {
 
-// The guns' own filters, which exist from the battle's start (a filter made later than the battle's
-// own ones loses track of its entities).
-using LivingEnemies = EcsFilter<Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, Exc<DyingEnemyTag>>;
-using Heroes =
-    EcsFilter<Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>;
-
 constexpr const char* BONUS_TAG = "Bonus";
 
 glm::vec2 Ground(const Transform& t) {
@@ -36,7 +31,7 @@ glm::vec2 Ground(const Transform& t) {
 }
 
 /// Distance from `point` to the nearest living enemy.
-float NearestEnemyDistance(LivingEnemies& enemies, const glm::vec2& point) {
+float NearestEnemyDistance(LivingEnemiesFilter& enemies, const glm::vec2& point) {
     float nearest = std::numeric_limits<float>::max();
     for (int i : enemies)
         if (const Transform* t = enemies.Get2(i).Transform.Get())
@@ -55,7 +50,7 @@ glm::vec2 Autoplay::Steer(const glm::vec2& hero) const {
     EcsWorld* world = GetEngine().Module<EcsConversion>().World();
     if (!world)
         return glm::vec2(0.0f);
-    LivingEnemies& enemies = world->GetFilter<LivingEnemies>();
+    LivingEnemiesFilter& enemies = world->GetFilter<LivingEnemiesFilter>();
 
     glm::vec2 away(0.0f);
     float nearestEnemy = std::numeric_limits<float>::max();
@@ -146,7 +141,7 @@ void Autoplay::Update() {
     EcsWorld* world = GetEngine().Module<EcsConversion>().World();
     if (!stickControl || !world)
         return;
-    Heroes& heroes = world->GetFilter<Heroes>();
+    ArmedHeroFilter& heroes = world->GetFilter<ArmedHeroFilter>();
     const Transform* hero = heroes.IsEmpty() ? nullptr : heroes.Get2(0).Transform.Get();
     if (!hero)
         return;

@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticsBackends.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/UpgradeOffers.h"
+#include "weapons/PlayerShootingBaseSystem.h"
 
 #include <fmt/format.h>
 
@@ -26,10 +27,6 @@ namespace wb::app {
 namespace {
 
 constexpr const char* STARTUP_OBJECT = "Startup";
-
-// The targeting filter of the guns: it exists from the battle's start (a filter made later than
-// the battle's own ones loses track of its entities).
-using LivingEnemies = EcsFilter<Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, Exc<DyingEnemyTag>>;
 
 // A headless battle runs on one thread and never waits, so its frames' elapsed time is their CPU time.
 // (The thread CPU clock was seen here to jump by seconds within one short frame.)
@@ -139,7 +136,8 @@ void BattleSession::RunFrame(float deltaTime) {
 
 void BattleSession::Sample() {
     if (EcsWorld* world = engine.Module<EcsConversion>().World())
-        mostEnemiesAlive = std::max(mostEnemiesAlive, world->GetFilter<LivingEnemies>().GetEntitiesCount());
+        mostEnemiesAlive =
+            std::max(mostEnemiesAlive, world->GetFilter<LivingEnemiesFilter>().GetEntitiesCount());
     const IPlayerLogic* logic = OnStartup<IPlayerLogic>(engine);
     if (resultAt < 0.0f && logic && logic->LevelResultState().Value() != LevelResultState::Unknown)
         resultAt = engine.Clock().time;

@@ -15,6 +15,13 @@ class Engine;
 class Transform;
 } // namespace wb
 
+/// The hero with what the guns move and animate.
+using ArmedHeroFilter = wb::EcsFilter<
+    wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent, MainPersWeaponComponent>>;
+/// The enemies the guns aim at: alive and not yet dying.
+using LivingEnemiesFilter =
+    wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>;
+
 /// What every weapon of the hero shares: the hero, the living enemies that can be hit, the gun as
 /// the hero owns it, and the choice of targets within the gun's range.
 class PlayerShootingBaseSystem : public wb::IEcsRunSystem {
@@ -36,10 +43,8 @@ protected:
     IGameData* gameData = nullptr;
     IPlayerData* playerData = nullptr;
     IBattleFactory* battleFactory = nullptr;
-    wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent, MainPersAnimatorComponent,
-                          MainPersWeaponComponent>>* filterPlayer = nullptr;
-    wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>*
-        filterEnemies = nullptr;
+    ArmedHeroFilter* filterPlayer = nullptr;
+    LivingEnemiesFilter* filterEnemies = nullptr;
     /// This system's gun as the hero owns it; fetched again at the start of every run, null while not owned.
     std::shared_ptr<const PlayerGunInfo> gunInfo;
 };

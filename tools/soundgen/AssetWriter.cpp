@@ -52,7 +52,7 @@ const char* Separator(std::size_t index, std::size_t count) {
 } // namespace
 
 std::string SoundFile(int index) {
-    return "sounds/" + std::string(SoundRecipes().at(static_cast<std::size_t>(index)).name) + "_0.wav";
+    return "sounds/" + std::string(SoundRecipes().at(static_cast<std::size_t>(index)).Name()) + "_0.wav";
 }
 
 std::string MusicFile(MusicTrack track) {
@@ -65,7 +65,7 @@ std::string BuildManifest() {
     for (int i = 0; i < SOUND_COUNT; ++i) {
         const SoundRecipe& recipe = SoundRecipes()[static_cast<std::size_t>(i)];
         out << "    {" << Quoted("index") << ": " << i << ", " << Quoted("name") << ": "
-            << Quoted(recipe.name) << ", " << Quoted("loop") << ": " << (recipe.loop ? "true" : "false")
+            << Quoted(recipe.Name()) << ", " << Quoted("loop") << ": " << (recipe.loop ? "true" : "false")
             << ", " << Quoted("files") << ": [" << Quoted(SoundFile(i)) << "]}" << Separator(i, SOUND_COUNT);
     }
     out << "  ],\n  " << Quoted("groups") << ": [\n";

@@ -26,7 +26,7 @@ std::uint64_t SeedOf(std::string_view name) {
 
 Signal RenderSound(int index) {
     const SoundRecipe& recipe = SoundRecipes().at(static_cast<std::size_t>(index));
-    Signal clip = RenderPatch(recipe.voice(recipe.variation), SeedOf(recipe.name));
+    Signal clip = RenderPatch(recipe.voice(recipe.variation), SeedOf(recipe.Name()));
     if (!recipe.loop)
         FadeEdges(clip, FADE_IN_SECONDS, FADE_OUT_SECONDS);
     NormalizePeak(clip, CLIP_PEAK_DB);

@@ -7,89 +7,97 @@ namespace {
 // Siblings of a group differ in pitch, timing and brightness, and where a voice has several
 // contours or rhythms, in shape too.
 constexpr std::array<SoundRecipe, SOUND_COUNT> RECIPES{{
-    {"Click", UiClick, {1.0f, 1.0f, 1.0f, 0}},
-    {"PistolShot1", Pistol, {1.0f, 1.0f, 1.0f, 0}},
-    {"PistolShot2", Pistol, {0.86f, 1.2f, 0.8f, 0}},
-    {"PistolShot3", Pistol, {1.15f, 0.85f, 1.2f, 0}},
-    {"TakeExp1", PickupChime, {1.0f, 1.0f, 1.0f, 0}},
-    {"TakeExp2", PickupChime, {1.122f, 0.85f, 1.1f, 1}},
-    {"TakeExp3", PickupChime, {0.891f, 1.2f, 0.9f, 2}},
-    {"ShotgunShot1", Shotgun, {1.0f, 1.0f, 1.0f, 0}},
-    {"ShotgunShot2", Shotgun, {0.88f, 1.15f, 0.8f, 1}},
-    {"ShotgunShot3", Shotgun, {1.1f, 0.9f, 1.15f, 2}},
-    {"Rikoshet1", Ricochet, {1.0f, 1.0f, 1.0f, 0}},
-    {"Rikoshet2", Ricochet, {0.85f, 1.3f, 0.9f, 1}},
-    {"Rikoshet3", Ricochet, {1.2f, 0.75f, 1.15f, 2}},
-    {"Uzi1", UziBurst, {1.0f, 1.0f, 1.0f, 0}},
-    {"Uzi2", UziBurst, {0.9f, 1.12f, 0.8f, 1}},
-    {"Uzi3", UziBurst, {1.1f, 0.88f, 1.2f, 2}},
-    {"Uzi4", UziBurst, {1.04f, 1.05f, 0.65f, 3}},
-    {"Automat1", AutomatBurst, {1.0f, 1.0f, 1.0f, 0}},
-    {"Automat2", AutomatBurst, {0.9f, 1.12f, 0.85f, 1}},
-    {"Automat3", AutomatBurst, {1.1f, 0.9f, 1.15f, 2}},
-    {"DynamiteFitil", FuseHiss, {1.0f, 1.0f, 1.0f, 0}},
-    {"DynamiteBoom", Explosion, {1.0f, 1.0f, 1.0f, 0}},
-    {"RocketFly", RocketLaunch, {1.0f, 1.0f, 1.0f, 0}},
-    {"RocketBoom", Explosion, {1.25f, 0.7f, 1.4f, 0}},
-    {"Boomerang1", Swish, {1.0f, 1.0f, 1.0f, 0}},
-    {"Boomerang2", Swish, {1.3f, 0.8f, 1.2f, 1}},
-    {"Boomerang3", Swish, {0.8f, 1.25f, 0.8f, 0}},
-    {"ZombieDie1", ZombieHit, {1.0f, 1.0f, 1.0f, 0}},
-    {"ZombieDie2", ZombieHit, {0.85f, 1.25f, 0.9f, 1}},
-    {"ZombieDie3", ZombieHit, {1.18f, 0.8f, 1.15f, 0}},
-    {"ZombieAttack1", ZombieSnarl, {1.0f, 1.0f, 1.0f, 0}},
-    {"ZombieAttack2", ZombieSnarl, {0.85f, 1.3f, 0.85f, 0}},
-    {"MainPersDamage01", HeroGrunt, {1.0f, 1.0f, 1.0f, 0}},
-    {"MainPersDamage02", HeroGrunt, {0.88f, 1.25f, 0.9f, 0}},
-    {"MainPersDamage03", HeroGrunt, {1.12f, 0.8f, 1.15f, 0}},
-    {"MainPersDie", HeroDeath, {1.0f, 1.0f, 1.0f, 0}},
-    {"LevelUpBackground", LevelUpPad, {1.0f, 1.0f, 1.0f, 0}, true},
-    {"WeaponRecharge", Reload, {1.0f, 1.0f, 1.0f, 0}},
-    {"MainPersUpgrade", UpgradeArpeggio, {1.0f, 1.0f, 1.0f, 0}},
-    {"CrawlingZombieDie1", CrawlerGurgle, {1.0f, 1.0f, 1.0f, 0}},
-    {"CrawlingZombieDie2", CrawlerGurgle, {0.87f, 1.2f, 0.85f, 0}},
-    {"CrawlingZombieDie3", CrawlerGurgle, {1.15f, 0.85f, 1.2f, 0}},
-    {"CrawlingZombieDie4", CrawlerGurgle, {0.8f, 1.6f, 0.9f, 1}},
-    {"CrawlingZombieAttack1", CrawlerLunge, {1.0f, 1.0f, 1.0f, 0}},
-    {"CrawlingZombieAttack2", CrawlerLunge, {0.85f, 1.3f, 0.85f, 0}},
-    {"DogAttack1", DogBark, {1.0f, 1.0f, 1.0f, 0}},
-    {"DogAttack2", DogBark, {0.9f, 1.1f, 0.9f, 1}},
-    {"DogAttack3", DogBark, {1.1f, 0.9f, 1.1f, 2}},
-    {"DogDie1", DogYelp, {1.0f, 1.0f, 1.0f, 0}},
-    {"DogDie2", DogYelp, {0.85f, 1.2f, 0.9f, 1}},
-    {"DogDie3", DogYelp, {1.15f, 0.8f, 1.1f, 0}},
-    {"EnemyFatAttack1", FatRoar, {1.0f, 1.0f, 1.0f, 0}},
-    {"EnemyFatAttack2", FatRoar, {0.85f, 1.25f, 0.85f, 0}},
-    {"EnemyFatDie1", FatHit, {1.0f, 1.0f, 1.0f, 0}},
-    {"EnemyFatDie2", FatHit, {0.85f, 1.3f, 0.85f, 0}},
-    {"GhostAttack1", GhostHowl, {1.0f, 1.0f, 1.0f, 0}},
-    {"GhostAttack2", GhostHowl, {0.84f, 1.25f, 0.9f, 1}},
-    {"GhostAttack3", GhostHowl, {1.19f, 0.8f, 1.1f, 0}},
-    {"GhostDie1", GhostWail, {1.0f, 1.0f, 1.0f, 0}},
-    {"BossSirene", BossSiren, {1.0f, 1.0f, 1.0f, 0}},
-    {"BossThrowFireball", BossFireball, {1.0f, 1.0f, 1.0f, 0}},
-    {"BossGo1", BossStomp, {1.0f, 1.0f, 1.0f, 0}},
-    {"BossDie1", BossDeath, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::Click, UiClick, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::PistolShot1, Pistol, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::PistolShot2, Pistol, {0.86f, 1.2f, 0.8f, 0}},
+    {SoundId::PistolShot3, Pistol, {1.15f, 0.85f, 1.2f, 0}},
+    {SoundId::TakeExp1, PickupChime, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::TakeExp2, PickupChime, {1.122f, 0.85f, 1.1f, 1}},
+    {SoundId::TakeExp3, PickupChime, {0.891f, 1.2f, 0.9f, 2}},
+    {SoundId::ShotgunShot1, Shotgun, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::ShotgunShot2, Shotgun, {0.88f, 1.15f, 0.8f, 1}},
+    {SoundId::ShotgunShot3, Shotgun, {1.1f, 0.9f, 1.15f, 2}},
+    {SoundId::Rikoshet1, Ricochet, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::Rikoshet2, Ricochet, {0.85f, 1.3f, 0.9f, 1}},
+    {SoundId::Rikoshet3, Ricochet, {1.2f, 0.75f, 1.15f, 2}},
+    {SoundId::Uzi1, UziBurst, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::Uzi2, UziBurst, {0.9f, 1.12f, 0.8f, 1}},
+    {SoundId::Uzi3, UziBurst, {1.1f, 0.88f, 1.2f, 2}},
+    {SoundId::Uzi4, UziBurst, {1.04f, 1.05f, 0.65f, 3}},
+    {SoundId::Automat1, AutomatBurst, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::Automat2, AutomatBurst, {0.9f, 1.12f, 0.85f, 1}},
+    {SoundId::Automat3, AutomatBurst, {1.1f, 0.9f, 1.15f, 2}},
+    {SoundId::DynamiteFitil, FuseHiss, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::DynamiteBoom, Explosion, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::RocketFly, RocketLaunch, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::RocketBoom, Explosion, {1.25f, 0.7f, 1.4f, 0}},
+    {SoundId::Boomerang1, Swish, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::Boomerang2, Swish, {1.3f, 0.8f, 1.2f, 1}},
+    {SoundId::Boomerang3, Swish, {0.8f, 1.25f, 0.8f, 0}},
+    {SoundId::ZombieDie1, ZombieHit, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::ZombieDie2, ZombieHit, {0.85f, 1.25f, 0.9f, 1}},
+    {SoundId::ZombieDie3, ZombieHit, {1.18f, 0.8f, 1.15f, 0}},
+    {SoundId::ZombieAttack1, ZombieSnarl, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::ZombieAttack2, ZombieSnarl, {0.85f, 1.3f, 0.85f, 0}},
+    {SoundId::MainPersDamage01, HeroGrunt, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::MainPersDamage02, HeroGrunt, {0.88f, 1.25f, 0.9f, 0}},
+    {SoundId::MainPersDamage03, HeroGrunt, {1.12f, 0.8f, 1.15f, 0}},
+    {SoundId::MainPersDie, HeroDeath, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::LevelUpBackground, LevelUpPad, {1.0f, 1.0f, 1.0f, 0}, true},
+    {SoundId::WeaponRecharge, Reload, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::MainPersUpgrade, UpgradeArpeggio, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::CrawlingZombieDie1, CrawlerGurgle, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::CrawlingZombieDie2, CrawlerGurgle, {0.87f, 1.2f, 0.85f, 0}},
+    {SoundId::CrawlingZombieDie3, CrawlerGurgle, {1.15f, 0.85f, 1.2f, 0}},
+    {SoundId::CrawlingZombieDie4, CrawlerGurgle, {0.8f, 1.6f, 0.9f, 1}},
+    {SoundId::CrawlingZombieAttack1, CrawlerLunge, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::CrawlingZombieAttack2, CrawlerLunge, {0.85f, 1.3f, 0.85f, 0}},
+    {SoundId::DogAttack1, DogBark, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::DogAttack2, DogBark, {0.9f, 1.1f, 0.9f, 1}},
+    {SoundId::DogAttack3, DogBark, {1.1f, 0.9f, 1.1f, 2}},
+    {SoundId::DogDie1, DogYelp, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::DogDie2, DogYelp, {0.85f, 1.2f, 0.9f, 1}},
+    {SoundId::DogDie3, DogYelp, {1.15f, 0.8f, 1.1f, 0}},
+    {SoundId::EnemyFatAttack1, FatRoar, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::EnemyFatAttack2, FatRoar, {0.85f, 1.25f, 0.85f, 0}},
+    {SoundId::EnemyFatDie1, FatHit, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::EnemyFatDie2, FatHit, {0.85f, 1.3f, 0.85f, 0}},
+    {SoundId::GhostAttack1, GhostHowl, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::GhostAttack2, GhostHowl, {0.84f, 1.25f, 0.9f, 1}},
+    {SoundId::GhostAttack3, GhostHowl, {1.19f, 0.8f, 1.1f, 0}},
+    {SoundId::GhostDie1, GhostWail, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::BossSirene, BossSiren, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::BossThrowFireball, BossFireball, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::BossGo1, BossStomp, {1.0f, 1.0f, 1.0f, 0}},
+    {SoundId::BossDie1, BossDeath, {1.0f, 1.0f, 1.0f, 0}},
 }};
 
+constexpr bool InSoundIdOrder() {
+    for (int i = 0; i < SOUND_COUNT; ++i)
+        if (static_cast<int>(RECIPES[static_cast<std::size_t>(i)].id) != i)
+            return false;
+    return true;
+}
+static_assert(InSoundIdOrder(), "one recipe per SoundId, in order");
+
 constexpr std::array<SoundGroup, 17> GROUPS{{
-    {1, 3},  // PistolShot
-    {4, 3},  // TakeExp
-    {7, 3},  // ShotgunShot
-    {10, 3}, // Rikoshet
-    {13, 4}, // Uzi
-    {17, 3}, // Automat
-    {24, 3}, // Boomerang
-    {27, 3}, // ZombieDie
-    {30, 2}, // ZombieAttack
-    {32, 3}, // MainPersDamage
-    {39, 3}, // CrawlingZombieDie; CrawlingZombieDie4 stands alone
-    {43, 2}, // CrawlingZombieAttack
-    {45, 3}, // DogAttack
-    {48, 3}, // DogDie
-    {51, 2}, // EnemyFatAttack
-    {53, 2}, // EnemyFatDie
-    {55, 3}, // GhostAttack
+    {static_cast<int>(SoundId::PistolShot1), 3},
+    {static_cast<int>(SoundId::TakeExp1), 3},
+    {static_cast<int>(SoundId::ShotgunShot1), 3},
+    {static_cast<int>(SoundId::Rikoshet1), 3},
+    {static_cast<int>(SoundId::Uzi1), 4},
+    {static_cast<int>(SoundId::Automat1), 3},
+    {static_cast<int>(SoundId::Boomerang1), 3},
+    {static_cast<int>(SoundId::ZombieDie1), 3},
+    {static_cast<int>(SoundId::ZombieAttack1), 2},
+    {static_cast<int>(SoundId::MainPersDamage01), 3},
+    {static_cast<int>(SoundId::CrawlingZombieDie1), 3}, // CrawlingZombieDie4 stands alone
+    {static_cast<int>(SoundId::CrawlingZombieAttack1), 2},
+    {static_cast<int>(SoundId::DogAttack1), 3},
+    {static_cast<int>(SoundId::DogDie1), 3},
+    {static_cast<int>(SoundId::EnemyFatAttack1), 2},
+    {static_cast<int>(SoundId::EnemyFatDie1), 2},
+    {static_cast<int>(SoundId::GhostAttack1), 3},
 }};
 
 } // namespace

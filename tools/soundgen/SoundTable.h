@@ -1,4 +1,5 @@
 #pragma once
+#include "base/SoundId.h"
 #include "soundgen/Voices.h"
 
 #include <array>
@@ -7,15 +8,18 @@
 
 namespace wb::soundgen {
 
-/// Number of SoundId values (0 to 62).
-inline constexpr int SOUND_COUNT = 63;
+/// Number of SoundId values.
+inline constexpr int SOUND_COUNT = SOUND_ID_COUNT;
 
 /// What to synthesise for one SoundId.
 struct SoundRecipe {
-    std::string_view name; ///< the SoundId identifier, as the game spells it
+    SoundId id;
     Voice voice;
     Variation variation;
     bool loop = false; ///< the clip repeats without a seam: it is neither faded nor padded
+
+    /// The identifier as the game spells it ("PistolShot1").
+    [[nodiscard]] constexpr std::string_view Name() const { return EnumName(id); }
 };
 
 /// A run of consecutive identifiers that callers play as one sound with random variants.

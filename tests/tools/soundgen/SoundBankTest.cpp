@@ -27,7 +27,7 @@ protected:
 
     static const Signal& Clip(int index) { return (*clips)[static_cast<std::size_t>(index)]; }
     static std::string Name(int index) {
-        return std::string(SoundRecipes()[static_cast<std::size_t>(index)].name);
+        return std::string(SoundRecipes()[static_cast<std::size_t>(index)].Name());
     }
 
     static std::vector<Signal>* clips;
