@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/input/PointerInput.h"
 #include "platform/render/RenderHost.h"
 #include "platform/render/RenderModule.h"
 #include "platform/ui/UiModule.h"
@@ -32,41 +33,23 @@ void InterfaceView::HandleEvent(const SDL_Event& e) {
     UiModule& ui = engine.Module<UiModule>();
     const render::Window* window = host.GetWindow();
     const float scale = window ? window->PixelScale() : 1.0f;
-    switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        // Touches also arrive as made-up mouse events; the finger events below carry them.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+    if (const auto event = DecodePointerInput(e, scale, {ui.ScreenWidth(), ui.ScreenHeight()})) {
+        const int id =
+            event->finger ? FIRST_FINGER_POINTER + static_cast<int>(event->fingerId % 1000) : MOUSE_POINTER;
+        switch (event->kind) {
+        case PointerInput::Kind::Down:
+            ui.PointerDown(event->pixel, id);
             return;
-        if (e.type == SDL_MOUSEBUTTONDOWN)
-            ui.PointerDown({e.button.x * scale, e.button.y * scale}, MOUSE_POINTER);
-        else
-            ui.PointerUp({e.button.x * scale, e.button.y * scale}, MOUSE_POINTER);
-        return;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            ui.PointerMove({e.motion.x * scale, e.motion.y * scale}, MOUSE_POINTER);
-        return;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const glm::vec2 pixel{e.tfinger.x * ui.ScreenWidth(), e.tfinger.y * ui.ScreenHeight()};
-        const int id = FIRST_FINGER_POINTER + static_cast<int>(e.tfinger.fingerId % 1000);
-        if (e.type == SDL_FINGERDOWN)
-            ui.PointerDown(pixel, id);
-        else if (e.type == SDL_FINGERMOTION)
-            ui.PointerMove(pixel, id);
-        else
-            ui.PointerUp(pixel, id);
-        return;
+        case PointerInput::Kind::Move:
+            ui.PointerMove(event->pixel, id);
+            return;
+        case PointerInput::Kind::Up:
+            ui.PointerUp(event->pixel, id);
+            return;
+        }
     }
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            ui.CancelPointers();
-        return;
-    default:
-        return;
-    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        ui.CancelPointers();
 }
 
 render::TextureId InterfaceView::TextureFor(int uiTexture) {

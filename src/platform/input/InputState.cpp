@@ -1,6 +1,7 @@
 #include "platform/input/InputState.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/PointerInput.h"
 
 #include <SDL.h>
 
@@ -75,39 +76,21 @@ void InputState::HandleKey(const SDL_Event& e) {
 }
 
 void InputState::HandlePointer(const SDL_Event& e) {
-    switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        // Touches come as finger events; SDL's mouse copies of them would press twice.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-            return;
-        if (e.type == SDL_MOUSEBUTTONDOWN)
-            PointerDown(PointerSource::Mouse, 0, FromPoints(e.button.x, e.button.y));
-        else
-            PointerUp(PointerSource::Mouse, 0, FromPoints(e.button.x, e.button.y));
+    const auto event = DecodePointerInput(e, scale, {static_cast<float>(width), static_cast<float>(height)});
+    if (!event)
         return;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            PointerMove(PointerSource::Mouse, 0, FromPoints(e.motion.x, e.motion.y));
+    const PointerSource source = event->finger ? PointerSource::Finger : PointerSource::Mouse;
+    switch (event->kind) {
+    case PointerInput::Kind::Down:
+        PointerDown(source, event->fingerId, event->pixel);
         return;
-    case SDL_FINGERDOWN:
-        PointerDown(PointerSource::Finger, e.tfinger.fingerId, FromShares(e.tfinger.x, e.tfinger.y));
+    case PointerInput::Kind::Up:
+        PointerUp(source, event->fingerId, event->pixel);
         return;
-    case SDL_FINGERUP:
-        PointerUp(PointerSource::Finger, e.tfinger.fingerId, FromShares(e.tfinger.x, e.tfinger.y));
-        return;
-    default:
-        PointerMove(PointerSource::Finger, e.tfinger.fingerId, FromShares(e.tfinger.x, e.tfinger.y));
+    case PointerInput::Kind::Move:
+        PointerMove(source, event->fingerId, event->pixel);
         return;
     }
-}
-
-glm::vec2 InputState::FromPoints(int x, int y) const {
-    return {static_cast<float>(x) * scale, static_cast<float>(y) * scale};
-}
-
-glm::vec2 InputState::FromShares(float x, float y) const {
-    return {x * static_cast<float>(width), y * static_cast<float>(height)};
 }
 
 void InputState::PointerDown(PointerSource source, std::int64_t finger, glm::vec2 at) {

@@ -73,8 +73,6 @@ private:
     void PointerDown(PointerSource source, std::int64_t finger, glm::vec2 at);
     void PointerUp(PointerSource source, std::int64_t finger, glm::vec2 at);
     void PointerMove(PointerSource source, std::int64_t finger, glm::vec2 at);
-    [[nodiscard]] glm::vec2 FromPoints(int x, int y) const;
-    [[nodiscard]] glm::vec2 FromShares(float x, float y) const;
     void LoseFocus();
     Pad& PadOf(std::int32_t id);
     void AddPad(int deviceIndex);
