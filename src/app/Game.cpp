@@ -24,8 +24,10 @@
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
 #include "sound/SoundTypesRegistration.h"
+#include "toolkit/controls/ControlsTypesRegistration.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/images/ImagesTypesRegistration.h"
+#include "toolkit/io/IoTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
 #include <atomic>
@@ -68,7 +70,9 @@ void RegisterAllTypes() {
     RegisterFactoryTypes();
     RegisterCompositionTypes();
     RegisterImagesTypes();
+    RegisterControlsTypes();
     RegisterEffectsTypes();
+    RegisterIoTypes();
 }
 
 namespace {

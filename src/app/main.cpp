@@ -8,6 +8,7 @@
 #include "platform/render/Window.h"
 #include "platform/resources/AssetFolder.h"
 #include "platform/scene/Engine.h"
+#include "sound/SoundMixLayout.h"
 
 #include <cstdio>
 #include <random>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         return problems.empty() ? 0 : 1;
     }
     Engine engine(options.seed.value_or(std::random_device{}()));
+    engine.Module<Audio>().SetMixLayout(SoundMixLayout());
     const bool wantWindow =
         !options.headless && (render::Window::DisplayAvailable() || !options.screenshot.empty());
     // The sound device opens before the first scene loads, so its sources start on it.

@@ -1,6 +1,9 @@
 #include "SoundFixture.h"
 #include "sound/MusicWrapper.h"
 #include "sound/SoundBase.h"
+#include "sound/SoundMixLayout.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,11 @@ TEST_F(ShippedSoundTemplatesTest, TheBankHoldsOnePlayerPerIdentifierInOrderOnIts
         EXPECT_EQ(source->ClipPath(), "sounds/" + name + "_0.wav");
         EXPECT_FLOAT_EQ(player->defaultVolume, source->Volume()) << name;
         EXPECT_EQ(source->Loop(), static_cast<SoundId>(i) == SoundId::LevelUpBackground) << name;
+        EXPECT_TRUE(std::ranges::any_of(SoundMixLayout(),
+                                        [&](const wb::AudioGroupSettings& group) {
+                                            return group.name == source->Group() && !group.music;
+                                        }))
+            << name << " plays in an effects group of the mix layout, not \"" << source->Group() << "\"";
     }
 }
 
@@ -42,7 +50,7 @@ TEST_F(ShippedSoundTemplatesTest, MusicTracksLoopAndWaitForTheirStates) {
         EXPECT_FALSE(player->playOnStart);
         const auto* source = player->Owner().GetComponent<wb::AudioSource>();
         EXPECT_TRUE(source->Loop());
-        EXPECT_EQ(source->Group(), wb::AudioGroup::Music);
+        EXPECT_EQ(source->Group(), "Music");
     }
     wb::GameObject* settings = Copy("prefabs/sound/SoundSettings");
     ASSERT_NE(settings, nullptr);

@@ -10,13 +10,28 @@ Audio::Audio(Engine& engine)
       device(AudioDevice::Null([&engine] { return static_cast<double>(engine.Clock().time); })) {}
 
 void Audio::OpenSystemDevice() {
-    auto next = AudioDevice::OpenSystem([this] { return static_cast<double>(engine.Clock().time); });
-    next->SetMasterVolume(device->MasterVolume());
-    next->SetMusicVolume(device->MusicVolume());
-    next->SetSfxVolume(device->SfxVolume());
-    device = std::move(next);
-    ++generation;
+    onSystem = true;
+    Reopen();
     log::Info("Audio on {0}", device->BackendName());
+}
+
+void Audio::SetMixLayout(MixLayout value) {
+    layout = std::move(value);
+    Reopen();
+}
+
+void Audio::Reopen() {
+    const float master = device->MasterVolume();
+    const float music = device->MusicVolume();
+    const float sfx = device->SfxVolume();
+    // The old device closes first: the sound card is opened by one device at a time.
+    device.reset();
+    const auto clock = [this] { return static_cast<double>(engine.Clock().time); };
+    device = onSystem ? AudioDevice::OpenSystem(clock, layout) : AudioDevice::Null(clock, layout);
+    device->SetMasterVolume(master);
+    device->SetMusicVolume(music);
+    device->SetSfxVolume(sfx);
+    ++generation;
 }
 
 const AudioClip* Audio::Clip(const std::string& assetPath) {

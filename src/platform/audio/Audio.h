@@ -16,6 +16,9 @@ public:
 
     /// Moves to the sound card (or SDL's dummy driver, or back to null) and keeps the volumes.
     void OpenSystemDevice();
+    /// The game's groups of sounds; the device is made anew on the same backend kind, keeping the
+    /// volumes. Call it before the first scene loads.
+    void SetMixLayout(MixLayout layout);
 
     [[nodiscard]] AudioDevice& Device() { return *device; }
     /// Changes whenever the device is replaced (clips of the old one are gone).
@@ -27,7 +30,11 @@ public:
     const AudioClip* Clip(const std::string& assetPath);
 
 private:
+    void Reopen();
+
     Engine& engine;
+    MixLayout layout = SingleGroupLayout();
+    bool onSystem = false;
     std::unique_ptr<AudioDevice> device;
     int generation = 0;
 };

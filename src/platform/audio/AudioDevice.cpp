@@ -29,8 +29,12 @@ std::atomic<std::uint32_t> nextSerial{1};
 
 } // namespace
 
-AudioDevice::AudioDevice(std::unique_ptr<IAudioBackend> backendIn, const MixLayout& layout)
-    : backend(std::move(backendIn)) {
+MixLayout SingleGroupLayout() {
+    return {{"Default", 8, 2, false}};
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<IAudioBackend> backendIn, const MixLayout& layoutIn)
+    : backend(std::move(backendIn)), layout(layoutIn.empty() ? SingleGroupLayout() : layoutIn) {
     assert(TotalChannels(layout) <= backend->Channels() && "the backend has fewer channels than the layout");
     int first = 0;
     for (std::size_t g = 0; g < layout.size(); ++g) {
@@ -48,11 +52,13 @@ AudioDevice::~AudioDevice() {
 
 std::unique_ptr<AudioDevice> AudioDevice::Null(std::function<double()> clock, const MixLayout& layout) {
     return std::make_unique<AudioDevice>(
-        std::make_unique<NullAudioBackend>(TotalChannels(layout), std::move(clock)), layout);
+        std::make_unique<NullAudioBackend>(TotalChannels(layout.empty() ? SingleGroupLayout() : layout),
+                                           std::move(clock)),
+        layout);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSystem(std::function<double()> clock, const MixLayout& layout) {
-    const int total = TotalChannels(layout);
+    const int total = TotalChannels(layout.empty() ? SingleGroupLayout() : layout);
     std::string error;
     if (auto sdl = SdlMixerBackend::Open(total, nullptr, error))
         return std::make_unique<AudioDevice>(std::move(sdl), layout);
@@ -97,8 +103,22 @@ Voice AudioDevice::Play(const AudioClip& clip, AudioGroup group, float volume, b
     return Voice{index, c.serial};
 }
 
+const AudioDevice::Range& AudioDevice::RangeOf(AudioGroup group) const {
+    assert(group >= 0 && static_cast<std::size_t>(group) < ranges.size() && "audio group outside the layout");
+    return group >= 0 && static_cast<std::size_t>(group) < ranges.size()
+               ? ranges[static_cast<std::size_t>(group)]
+               : ranges.front();
+}
+
+AudioGroup AudioDevice::GroupNamed(const std::string& name) const {
+    for (std::size_t g = 0; g < layout.size(); ++g)
+        if (layout[g].name == name)
+            return static_cast<AudioGroup>(g);
+    return -1;
+}
+
 int AudioDevice::ChooseChannel(const AudioClip& clip, AudioGroup group) const {
-    const Range& r = ranges[static_cast<std::size_t>(group)];
+    const Range& r = RangeOf(group);
     const auto olderThan = [this](int a, int b) {
         return b < 0 || channels[static_cast<std::size_t>(a)].startOrder <
                             channels[static_cast<std::size_t>(b)].startOrder;
@@ -200,7 +220,7 @@ void AudioDevice::SetSfxVolume(float volume) {
 }
 
 int AudioDevice::PlayingCount(AudioGroup group) const {
-    const Range& r = ranges[static_cast<std::size_t>(group)];
+    const Range& r = RangeOf(group);
     int n = 0;
     for (int i = r.first; i < r.first + r.count; ++i)
         if (Busy(i) && !channels[static_cast<std::size_t>(i)].paused)
@@ -209,7 +229,9 @@ int AudioDevice::PlayingCount(AudioGroup group) const {
 }
 
 float AudioDevice::GroupVolume(AudioGroup group) const {
-    return masterVolume * (group == AudioGroup::Music ? musicVolume : sfxVolume);
+    const bool music = group >= 0 && static_cast<std::size_t>(group) < layout.size() &&
+                       layout[static_cast<std::size_t>(group)].music;
+    return masterVolume * (music ? musicVolume : sfxVolume);
 }
 
 void AudioDevice::ApplyVolume(int channel) {

@@ -26,18 +26,18 @@ struct Voice {
 /// group's oldest channel. No group ever takes a channel of another.
 class AudioDevice {
 public:
-    AudioDevice(std::unique_ptr<IAudioBackend> backend, const MixLayout& layout = DefaultMixLayout());
+    AudioDevice(std::unique_ptr<IAudioBackend> backend, const MixLayout& layout = SingleGroupLayout());
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     /// A device that plays nothing and keeps time on `clock` (s).
     [[nodiscard]] static std::unique_ptr<AudioDevice> Null(std::function<double()> clock,
-                                                           const MixLayout& layout = DefaultMixLayout());
+                                                           const MixLayout& layout = SingleGroupLayout());
     /// The sound card through SDL2_mixer; without one, SDL's silent `dummy` driver; failing that, the
     /// null backend on `clock`. A missing card is one warning, never an error.
     [[nodiscard]] static std::unique_ptr<AudioDevice>
-    OpenSystem(std::function<double()> clock, const MixLayout& layout = DefaultMixLayout());
+    OpenSystem(std::function<double()> clock, const MixLayout& layout = SingleGroupLayout());
 
     /// The clip of the WAV file `file`, loaded once and cached by path. Null when it cannot be read
     /// (one warning per file; later calls return null without a word).
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] bool IsPaused(Voice voice) const;
     void StopAll();
 
-    /// Volumes in [0, 1]; music applies to the Music group, sound effects to every other group.
+    /// Volumes in [0, 1]; music applies to the groups marked as music, sound effects to the others.
     void SetMasterVolume(float volume);
     void SetMusicVolume(float volume);
     void SetSfxVolume(float volume);
@@ -64,11 +64,14 @@ public:
 
     /// Channels of `group` sounding now.
     [[nodiscard]] int PlayingCount(AudioGroup group) const;
+    /// The group of that name in the layout, or -1.
+    [[nodiscard]] AudioGroup GroupNamed(const std::string& name) const;
+    [[nodiscard]] const MixLayout& Layout() const { return layout; }
     [[nodiscard]] std::string BackendName() const { return backend->Name(); }
 
 private:
     struct Channel {
-        AudioGroup group = AudioGroup::Music;
+        AudioGroup group = 0;
         const AudioClip* clip = nullptr;
         std::uint32_t serial = 0;
         std::uint64_t startOrder = 0;
@@ -84,11 +87,14 @@ private:
     [[nodiscard]] const Channel* Find(Voice voice) const;
     [[nodiscard]] bool Busy(int channel) const;
     int ChooseChannel(const AudioClip& clip, AudioGroup group) const;
+    /// The channels of `group`; those of the first group when it is not in the layout.
+    [[nodiscard]] const Range& RangeOf(AudioGroup group) const;
     [[nodiscard]] float GroupVolume(AudioGroup group) const;
     void ApplyVolume(int channel);
     void ApplyAllVolumes();
 
     std::unique_ptr<IAudioBackend> backend;
+    MixLayout layout;
     std::vector<Range> ranges;
     std::vector<Channel> channels;
     // Declared after the backend so clips are freed while it is still open.

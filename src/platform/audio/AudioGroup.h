@@ -1,45 +1,30 @@
 #pragma once
-#include <array>
-#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace wb {
 
-/// Kinds of sound, each with its own mixing channels, so that a burst of one kind can only
-/// take channels from itself: shots never cut the music or a pickup.
-enum class AudioGroup {
-    Music,      ///< music tracks (several, so tracks can cross-fade)
-    Ui,         ///< interface clicks, level-up sounds
-    Pickup,     ///< bonus pickups
-    Shots,      ///< the hero's guns and their ricochets, fuses, rockets in flight
-    Enemies,    ///< zombie attacks, hits and deaths, the boss
-    Explosions, ///< blasts and impacts
-    Hero,       ///< the hero's hurt and death sounds, alarms
-};
-
-inline constexpr std::size_t AUDIO_GROUP_COUNT = 7;
+/// A kind of sound: an index into the device's mix layout. Each kind has mixing channels of its
+/// own, so a burst of one kind only takes channels from itself.
+using AudioGroup = int;
 
 /// Mixing channels of one group.
 struct AudioGroupSettings {
+    /// As scene data names the group ("group" of an audio source).
+    std::string name;
     /// Channels reserved for the group.
     int channels = 1;
     /// Copies of one clip that may sound at once in the group; a further play takes over the oldest copy.
     int maxCopiesPerClip = 1;
+    /// Takes the music volume instead of the sound-effect volume.
+    bool music = false;
 };
 
-/// Channels of every group, indexed by `AudioGroup`.
-using MixLayout = std::array<AudioGroupSettings, AUDIO_GROUP_COUNT>;
+/// The groups in order; a group's `AudioGroup` is its index. The game sets its own layout; until
+/// then every sound shares one group.
+using MixLayout = std::vector<AudioGroupSettings>;
 
-/// The game's layout: 64 channels in all.
-[[nodiscard]] constexpr MixLayout DefaultMixLayout() {
-    return {{
-        {4, 1},  // Music
-        {6, 2},  // Ui
-        {6, 3},  // Pickup
-        {20, 4}, // Shots
-        {16, 3}, // Enemies
-        {6, 3},  // Explosions
-        {6, 2},  // Hero
-    }};
-}
+/// One group of eight channels, named "Default".
+[[nodiscard]] MixLayout SingleGroupLayout();
 
 } // namespace wb

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
@@ -42,7 +43,21 @@ void AudioSource::Play() {
     device.Stop(voice);
     voice = {};
     if (const AudioClip* c = LoadedClip(audio))
-        voice = device.Play(*c, group, volume, loop);
+        voice = device.Play(*c, ResolvedGroup(audio), volume, loop);
+}
+
+AudioGroup AudioSource::ResolvedGroup(Audio& audio) {
+    if (resolvedName != group || resolvedGeneration != audio.Generation()) {
+        resolvedName = group;
+        resolvedGeneration = audio.Generation();
+        resolved = audio.Device().GroupNamed(group);
+        if (resolved < 0 && !group.empty()) {
+            log::Warning("The sound group \"{0}\" of {1} is not in the mix layout; it plays in \"{2}\"",
+                         group, Owner().Name(), audio.Device().Layout().front().name);
+        }
+        resolved = std::max(resolved, 0);
+    }
+    return resolved;
 }
 
 void AudioSource::Stop() {
@@ -73,13 +88,6 @@ void AudioSource::SetVolume(float value) {
 }
 
 void RegisterAudioTypes(TypeRegistry& registry) {
-    registry.Enum<AudioGroup>("AudioGroup", {{"Music", AudioGroup::Music},
-                                             {"Ui", AudioGroup::Ui},
-                                             {"Pickup", AudioGroup::Pickup},
-                                             {"Shots", AudioGroup::Shots},
-                                             {"Enemies", AudioGroup::Enemies},
-                                             {"Explosions", AudioGroup::Explosions},
-                                             {"Hero", AudioGroup::Hero}});
     registry.Component<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)

@@ -29,8 +29,10 @@ public:
     void SetClipPath(std::string path) { clip.path = std::move(path); }
     [[nodiscard]] bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
-    [[nodiscard]] AudioGroup Group() const { return group; }
-    void SetGroup(AudioGroup value) { group = value; }
+    /// Name of the mix layout's group it plays in; none or an unknown one (with a warning) plays in
+    /// the first group.
+    [[nodiscard]] const std::string& Group() const { return group; }
+    void SetGroup(std::string value) { group = std::move(value); }
     [[nodiscard]] bool PlayOnStart() const { return playOnStart; }
     void SetPlayOnStart(bool value) { playOnStart = value; }
 
@@ -44,21 +46,26 @@ private:
 
     const AudioClip* LoadedClip(class Audio& audio);
     [[nodiscard]] AudioDevice* Device() const;
+    /// The group named by `group` on the current device; the first one (with a warning) when unknown.
+    AudioGroup ResolvedGroup(class Audio& audio);
 
     AssetPath clip;
     float volume = 1.0f;
     bool loop = false;
     bool playOnStart = false;
-    AudioGroup group = AudioGroup::Ui;
+    std::string group;
 
     const AudioClip* loaded = nullptr;
     std::string loadedPath;
     int loadedGeneration = -1;
+    AudioGroup resolved = 0;
+    std::string resolvedName;
+    int resolvedGeneration = -1;
     Voice voice;
 };
 
 /// Registers "AudioSource" (fields clip, volume, loop, playOnStart, group; operations Play, Stop,
-/// Pause, UnPause) and the enumeration "AudioGroup".
+/// Pause, UnPause).
 void RegisterAudioTypes(TypeRegistry& registry = TypeRegistry::Global());
 
 } // namespace wb

@@ -26,6 +26,8 @@ public:
     void SetWindowSize(int pixelWidth, int pixelHeight, float pixelsPerPoint = 1.0f);
     [[nodiscard]] int WindowWidth() const { return width; }
     [[nodiscard]] int WindowHeight() const { return height; }
+    /// Dots per inch of the window, taking a screen point as 1/96 inch.
+    [[nodiscard]] float Dpi() const { return 96.0f * scale; }
 
     /// Position of the primary pointer in window pixels, origin at the top left, y down.
     [[nodiscard]] glm::vec2 PointerPosition() const { return pointer; }

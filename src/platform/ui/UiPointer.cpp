@@ -1,5 +1,6 @@
 // Pointer routing of the UiModule: presses, releases, clicks and drags.
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerDelivery.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiModule.h"
@@ -20,22 +21,6 @@ template <class I> GameObject* HandlerAbove(GameObject* from) {
         if (HasHandler<I>(t->Owner()))
             return &t->Owner();
     return nullptr;
-}
-
-/// Calls `call` on every live, enabled handler of kind I on the target, while the target lives.
-/// The handle is a copy: handlers may rewrite the pointer slot it came from.
-template <class I, class F> void Deliver(Handle<GameObject> target, F&& call) {
-    GameObject* object = target.Get();
-    if (!object || !object->ActiveInHierarchy())
-        return;
-    // By index: a handler may add components.
-    for (std::size_t i = 0; i < object->Components().size() && target.Get(); ++i) {
-        Component* c = object->Components()[i].get();
-        if (!c->IsAlive() || !c->Enabled())
-            continue;
-        if (auto* handler = dynamic_cast<I*>(c))
-            call(*handler);
-    }
 }
 
 /// A handler object takes the press unless a canvas group locks it or it is a control switched off.
@@ -122,7 +107,7 @@ void UiModule::PointerDown(glm::vec2 windowPixel, int pointerId) {
     s->drag = drag && GroupsAllowInteraction(*drag) ? drag : nullptr;
     s->eligibleForClick = !s->press.Empty();
     const PointerEvent e = EventOf(*s, glm::vec2(0.0f));
-    Deliver<IPointerDownHandler>(s->press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    DeliverToHandlers<IPointerDownHandler>(s->press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
 void UiModule::PointerMove(glm::vec2 windowPixel, int pointerId) {
@@ -145,14 +130,14 @@ void UiModule::PointerMove(glm::vec2 windowPixel, int pointerId) {
             // Another element took the drag: the press is over for the one pressed, without a click.
             s->press.Reset();
             s->eligibleForClick = false;
-            Deliver<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+            DeliverToHandlers<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
         }
-        Deliver<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        DeliverToHandlers<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
         if (!(s = Find(pointerId))) // a handler let go of the pointer
             return;
     }
     const PointerEvent e = EventOf(*s, delta);
-    Deliver<IDragHandler>(s->drag, [&](IDragHandler& h) { h.OnDrag(e); });
+    DeliverToHandlers<IDragHandler>(s->drag, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
 void UiModule::PointerUp(glm::vec2 windowPixel, int pointerId) {
@@ -178,11 +163,12 @@ void UiModule::Release(PointerState& slot, glm::vec2 screen, bool allowClick) {
         clickTarget = HandlerAbove<IPointerClickHandler>(HitObject(screen));
     }
     const PointerEvent e = EventOf(s, delta);
-    Deliver<IPointerUpHandler>(s.press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    DeliverToHandlers<IPointerUpHandler>(s.press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (clickTarget && clickTarget == s.press.Get() && GroupsAllowInteraction(*clickTarget))
-        Deliver<IPointerClickHandler>(s.press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        DeliverToHandlers<IPointerClickHandler>(s.press,
+                                                [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (s.dragging)
-        Deliver<IEndDragHandler>(s.drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+        DeliverToHandlers<IEndDragHandler>(s.drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
 }
 
 } // namespace wb

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioDevice.h"
+#include "TestMixLayout.h"
 #include "TestWav.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "support/LogRecorder.h"
@@ -56,25 +57,25 @@ protected:
     test::TempFolder dir;
     double elapsed = 0.0;
     double now = 0.0;
-    std::unique_ptr<AudioDevice> device = AudioDevice::Null([this] { return now; });
+    std::unique_ptr<AudioDevice> device = AudioDevice::Null([this] { return now; }, TestMixLayout());
 };
 
 TEST_F(AudioDeviceTest, NullPlayEndsAfterTheClipsLengthOfGameTime) {
-    const Voice shot = device->Play(Clip("half", 0.5f), AudioGroup::Shots, 1.0f);
-    const Voice theme = device->Play(Clip("theme", 0.5f), AudioGroup::Music, 1.0f, true);
+    const Voice shot = device->Play(Clip("half", 0.5f), TestGroup::Shots, 1.0f);
+    const Voice theme = device->Play(Clip("theme", 0.5f), TestGroup::Music, 1.0f, true);
     EXPECT_TRUE(device->IsPlaying(shot));
     Frames(29); // 0.483 s
     EXPECT_TRUE(device->IsPlaying(shot));
     Frames(1); // 0.5 s: the clip has ended
     EXPECT_FALSE(device->IsPlaying(shot));
-    EXPECT_EQ(device->PlayingCount(AudioGroup::Shots), 0);
+    EXPECT_EQ(device->PlayingCount(TestGroup::Shots), 0);
     // A looping clip never ends by itself.
     Seconds(60.0);
     EXPECT_TRUE(device->IsPlaying(theme));
 }
 
 TEST_F(AudioDeviceTest, PauseKeepsThePlaceInTheClip) {
-    const Voice v = device->Play(Clip("half", 0.5f), AudioGroup::Ui, 1.0f);
+    const Voice v = device->Play(Clip("half", 0.5f), TestGroup::Ui, 1.0f);
     Seconds(0.2);
     device->Pause(v);
     EXPECT_FALSE(device->IsPlaying(v));
@@ -92,10 +93,10 @@ TEST_F(AudioDeviceTest, PauseKeepsThePlaceInTheClip) {
 
 TEST_F(AudioDeviceTest, AStoppedVoiceCannotTouchTheNextPlayOnItsChannel) {
     const AudioClip& clip = Clip("click");
-    const Voice first = device->Play(clip, AudioGroup::Ui, 1.0f);
+    const Voice first = device->Play(clip, TestGroup::Ui, 1.0f);
     device->Stop(first);
     EXPECT_FALSE(device->IsPlaying(first));
-    const Voice second = device->Play(clip, AudioGroup::Ui, 1.0f);
+    const Voice second = device->Play(clip, TestGroup::Ui, 1.0f);
     ASSERT_EQ(second.channel, first.channel); // the freed channel is used again
     device->Stop(first);
     device->Pause(first);
@@ -103,15 +104,16 @@ TEST_F(AudioDeviceTest, AStoppedVoiceCannotTouchTheNextPlayOnItsChannel) {
 }
 
 TEST_F(AudioDeviceTest, AFullGroupGivesUpItsOldestChannel) {
-    MixLayout layout = DefaultMixLayout();
-    layout[static_cast<int>(AudioGroup::Shots)] = {3, 2};
+    MixLayout layout = TestMixLayout();
+    layout[TestGroup::Shots].channels = 3;
+    layout[TestGroup::Shots].maxCopiesPerClip = 2;
     UseLayout(layout);
-    const Voice a = device->Play(Clip("a", 2.0f), AudioGroup::Shots, 1.0f);
+    const Voice a = device->Play(Clip("a", 2.0f), TestGroup::Shots, 1.0f);
     Seconds(0.1);
-    const Voice b = device->Play(Clip("b", 2.0f), AudioGroup::Shots, 1.0f);
-    const Voice c = device->Play(Clip("c", 2.0f), AudioGroup::Shots, 1.0f);
+    const Voice b = device->Play(Clip("b", 2.0f), TestGroup::Shots, 1.0f);
+    const Voice c = device->Play(Clip("c", 2.0f), TestGroup::Shots, 1.0f);
     device->Pause(b); // paused still holds its channel
-    const Voice d = device->Play(Clip("d", 2.0f), AudioGroup::Shots, 1.0f);
+    const Voice d = device->Play(Clip("d", 2.0f), TestGroup::Shots, 1.0f);
     EXPECT_FALSE(device->IsPlaying(a));
     EXPECT_EQ(d.channel, a.channel);
     EXPECT_TRUE(device->IsPaused(b));
@@ -119,52 +121,52 @@ TEST_F(AudioDeviceTest, AFullGroupGivesUpItsOldestChannel) {
     EXPECT_TRUE(device->IsPlaying(d));
     // Channels whose clips have ended are free again: the paused one, now the oldest, keeps its place.
     Seconds(2.5);
-    const Voice e = device->Play(Clip("e", 2.0f), AudioGroup::Shots, 1.0f);
+    const Voice e = device->Play(Clip("e", 2.0f), TestGroup::Shots, 1.0f);
     EXPECT_TRUE(device->IsPaused(b));
     EXPECT_TRUE(device->IsPlaying(e));
     EXPECT_NE(e.channel, b.channel);
 }
 
 TEST_F(AudioDeviceTest, ACappedClipTakesOverItsOwnOldestCopy) {
-    MixLayout layout = DefaultMixLayout();
-    layout[static_cast<int>(AudioGroup::Shots)] = {6, 2};
+    MixLayout layout = TestMixLayout();
+    layout[TestGroup::Shots].channels = 6;
+    layout[TestGroup::Shots].maxCopiesPerClip = 2;
     UseLayout(layout);
     const AudioClip& pistol = Clip("pistol", 1.0f);
-    const Voice other = device->Play(Clip("rifle", 1.0f), AudioGroup::Shots, 1.0f);
-    const Voice first = device->Play(pistol, AudioGroup::Shots, 1.0f);
-    const Voice second = device->Play(pistol, AudioGroup::Shots, 1.0f);
-    const Voice third = device->Play(pistol, AudioGroup::Shots, 1.0f);
+    const Voice other = device->Play(Clip("rifle", 1.0f), TestGroup::Shots, 1.0f);
+    const Voice first = device->Play(pistol, TestGroup::Shots, 1.0f);
+    const Voice second = device->Play(pistol, TestGroup::Shots, 1.0f);
+    const Voice third = device->Play(pistol, TestGroup::Shots, 1.0f);
     // Free channels are left alone: the cap is per clip, and the older rifle is not touched.
     EXPECT_EQ(third.channel, first.channel);
     EXPECT_FALSE(device->IsPlaying(first));
     EXPECT_TRUE(device->IsPlaying(second));
     EXPECT_TRUE(device->IsPlaying(third));
     EXPECT_TRUE(device->IsPlaying(other));
-    EXPECT_EQ(device->PlayingCount(AudioGroup::Shots), 3);
+    EXPECT_EQ(device->PlayingCount(TestGroup::Shots), 3);
 }
 
 TEST_F(AudioDeviceTest, ABurstOfShotsNeverSilencesTheMusicOrAPickup) {
-    const Voice music = device->Play(Clip("battle", 30.0f), AudioGroup::Music, 1.0f, true);
-    const Voice pickup = device->Play(Clip("exp", 0.5f), AudioGroup::Pickup, 1.0f);
-    const Voice hurt = device->Play(Clip("hurt", 0.5f), AudioGroup::Hero, 1.0f);
+    const Voice music = device->Play(Clip("battle", 30.0f), TestGroup::Music, 1.0f, true);
+    const Voice pickup = device->Play(Clip("exp", 0.5f), TestGroup::Pickup, 1.0f);
+    const Voice hurt = device->Play(Clip("hurt", 0.5f), TestGroup::Hero, 1.0f);
     std::vector<const AudioClip*> guns;
     for (int i = 0; i < 8; ++i)
         guns.push_back(&Clip("gun" + std::to_string(i), 1.0f));
     for (int shot = 0; shot < 200; ++shot)
-        device->Play(*guns[static_cast<std::size_t>(shot) % guns.size()], AudioGroup::Shots, 1.0f);
+        device->Play(*guns[static_cast<std::size_t>(shot) % guns.size()], TestGroup::Shots, 1.0f);
     EXPECT_TRUE(device->IsPlaying(music));
     EXPECT_TRUE(device->IsPlaying(pickup));
     EXPECT_TRUE(device->IsPlaying(hurt));
-    EXPECT_EQ(device->PlayingCount(AudioGroup::Shots),
-              DefaultMixLayout()[static_cast<int>(AudioGroup::Shots)].channels);
+    EXPECT_EQ(device->PlayingCount(TestGroup::Shots), TestMixLayout()[TestGroup::Shots].channels);
 }
 
 TEST_F(AudioDeviceTest, VolumesMultiplyAndReachSoundingChannelsAtOnce) {
     auto backend = std::make_unique<VolumeRecorder>(64, [this] { return now; });
     VolumeRecorder& rec = *backend;
-    device = std::make_unique<AudioDevice>(std::move(backend));
-    const Voice shot = device->Play(Clip("shot"), AudioGroup::Shots, 0.8f);
-    const Voice music = device->Play(Clip("music"), AudioGroup::Music, 1.0f, true);
+    device = std::make_unique<AudioDevice>(std::move(backend), TestMixLayout());
+    const Voice shot = device->Play(Clip("shot"), TestGroup::Shots, 0.8f);
+    const Voice music = device->Play(Clip("music"), TestGroup::Music, 1.0f, true);
     device->SetMasterVolume(0.5f);
     device->SetSfxVolume(0.5f);
     EXPECT_FLOAT_EQ(rec.volumes[shot.channel], 0.2f);

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSource.h"
+#include "TestMixLayout.h"
 #include "TestWav.h"
 #include "platform/audio/Audio.h"
 #include "platform/resources/Resources.h"
@@ -23,6 +24,7 @@ protected:
         test::WriteWav(dir.Path() / "sounds" / "exp.wav", {.seconds = 0.5f});
         test::WriteWav(dir.Path() / "sounds" / "long.wav", {.seconds = 3.0f});
         engine.Module<Resources>().SetAssets(AssetFolder(dir.Path()));
+        engine.Module<Audio>().SetMixLayout(TestMixLayout());
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -31,6 +33,7 @@ protected:
     AudioSource& Source(const std::string& clip) {
         auto& s = engine.CreateObject("Sound").AddComponent<AudioSource>();
         s.SetClipPath(clip);
+        s.SetGroup("Ui");
         return s;
     }
 
@@ -45,12 +48,12 @@ TEST_F(AudioSourceTest, ASourceFromSceneDataPlaysOnStartAndEndsAfterItsClip) {
     GameObject* pickup = resources.Instantiate(*resources.LoadTemplate("prefabs/Pickup"));
     ASSERT_NE(pickup, nullptr);
     AudioSource& source = *pickup->GetComponent<AudioSource>();
-    EXPECT_EQ(source.Group(), AudioGroup::Pickup);
+    EXPECT_EQ(source.Group(), "Pickup");
     EXPECT_FLOAT_EQ(source.Volume(), 0.7f);
 
     Frames(1); // starts, and plays, at 1/60 s
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(engine.Module<Audio>().Device().PlayingCount(AudioGroup::Pickup), 1);
+    EXPECT_EQ(engine.Module<Audio>().Device().PlayingCount(TestGroup::Pickup), 1);
     Frames(29); // 0.483 s of the clip
     EXPECT_TRUE(source.IsPlaying());
     Frames(1); // 0.5 s
@@ -67,7 +70,7 @@ TEST_F(AudioSourceTest, PlayStartsAgainFromTheBeginning) {
     EXPECT_TRUE(source.IsPlaying());
     Frames(6);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(engine.Module<Audio>().Device().PlayingCount(AudioGroup::Ui), 0);
+    EXPECT_EQ(engine.Module<Audio>().Device().PlayingCount(TestGroup::Ui), 0);
 }
 
 TEST_F(AudioSourceTest, PauseUnPauseAndStopFromCode) {
@@ -95,7 +98,7 @@ TEST_F(AudioSourceTest, HidingOrDestroyingTheObjectStopsTheSound) {
     engine.Destroy(doomed.Owner());
     Frames(1);
     EXPECT_FALSE(hidden.IsPlaying());
-    EXPECT_EQ(engine.Module<Audio>().Device().PlayingCount(AudioGroup::Ui), 0);
+    EXPECT_EQ(engine.Module<Audio>().Device().PlayingCount(TestGroup::Ui), 0);
     // A hidden source stays silent when asked to play.
     hidden.Play();
     EXPECT_FALSE(hidden.IsPlaying());

@@ -1,4 +1,5 @@
 #include "platform/audio/SdlMixerBackend.h"
+#include "TestMixLayout.h"
 #include "TestWav.h"
 #include "platform/audio/AudioDevice.h"
 #include "support/LogRecorder.h"
@@ -17,7 +18,7 @@ TEST(SdlMixerBackend, PlaysStopsAndPausesOnTheDummyDriver) {
     ASSERT_NE(backend, nullptr) << error;
     EXPECT_EQ(backend->Name(), "sdl-mixer (dummy)");
     AudioDevice device(std::move(backend),
-                       MixLayout{{{1, 1}, {1, 1}, {1, 1}, {2, 1}, {1, 1}, {1, 1}, {1, 1}}});
+                       MixLayout{{"Music", 1, 1, true}, {"Ui", 1}, {"Pickup", 1}, {"Shots", 2}, {"Hero", 1}});
 
     test::TempFolder dir;
     // Long enough that no stall of the test machine lets it end by itself.
@@ -25,7 +26,7 @@ TEST(SdlMixerBackend, PlaysStopsAndPausesOnTheDummyDriver) {
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->seconds, 120.0f, 1e-3f);
 
-    const Voice v = device.Play(*clip, AudioGroup::Shots, 0.5f);
+    const Voice v = device.Play(*clip, TestGroup::Shots, 0.5f);
     EXPECT_TRUE(device.IsPlaying(v));
     device.Pause(v);
     EXPECT_FALSE(device.IsPlaying(v));

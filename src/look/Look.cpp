@@ -1,11 +1,12 @@
-#include "platform/render/Look.h"
+#include "look/Look.h"
 
 #include "platform/core/MathUtil.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <string_view>
 
-namespace wb::look {
+namespace look {
+using namespace wb;
 
 namespace {
 
@@ -200,4 +201,4 @@ void ApplyPreset(ParticleEffect& e, EffectPreset preset) {
     }
 }
 
-} // namespace wb::look
+} // namespace look

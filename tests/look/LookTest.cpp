@@ -1,4 +1,4 @@
-#include "platform/render/Look.h"
+#include "look/Look.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
@@ -12,7 +12,8 @@
 
 #include <filesystem>
 
-namespace wb::look {
+namespace look {
+using namespace wb;
 namespace {
 
 constexpr Silhouette ENEMIES[] = {Silhouette::Walker, Silhouette::Runner, Silhouette::Brute,
@@ -140,4 +141,4 @@ TEST(Look, EachFigureReadsInItsOwnColourOnScreen) {
 }
 
 } // namespace
-} // namespace wb::look
+} // namespace look

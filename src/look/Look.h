@@ -9,15 +9,15 @@
 
 // The house look, tuned for a small screen seen from above at a slant: a pale sky, a muted tiled
 // ground, and figures told apart by outline first and colour second.
-namespace wb::look {
+namespace look {
 
-inline constexpr Color SKY{0.62f, 0.74f, 0.84f, 1.0f};
-inline constexpr Color GROUND{0.56f, 0.62f, 0.5f, 1.0f};
-inline constexpr Color SKIN{0.9f, 0.76f, 0.62f, 1.0f};
+inline constexpr wb::Color SKY{0.62f, 0.74f, 0.84f, 1.0f};
+inline constexpr wb::Color GROUND{0.56f, 0.62f, 0.5f, 1.0f};
+inline constexpr wb::Color SKIN{0.9f, 0.76f, 0.62f, 1.0f};
 /// The player's figure: the one saturated blue on the field.
-inline constexpr Color HERO{0.16f, 0.4f, 0.95f, 1.0f};
+inline constexpr wb::Color HERO{0.16f, 0.4f, 0.95f, 1.0f};
 /// Six enemy kinds, apart in hue and in lightness so they stay distinct for colour-blind players too.
-inline constexpr Color ENEMY_KINDS[6] = {
+inline constexpr wb::Color ENEMY_KINDS[6] = {
     {0.36f, 0.7f, 0.28f, 1.0f}, // green
     {0.82f, 0.62f, 0.2f, 1.0f}, // ochre
     {0.78f, 0.3f, 0.24f, 1.0f}, // brick red
@@ -53,8 +53,8 @@ struct FigurePart {
 
 /// Builds a figure under `parent` (a root when null): an object named after the silhouette with one
 /// child per part, the body's mesh casting the blob shadow. Returns the figure's root.
-GameObject& BuildFigure(Engine& engine, Silhouette silhouette, const Color& color,
-                        Transform* parent = nullptr);
+wb::GameObject& BuildFigure(wb::Engine& engine, Silhouette silhouette, const wb::Color& color,
+                            wb::Transform* parent = nullptr);
 
 /// Particle looks of the battle, as starting values for effects.
 enum class EffectPreset {
@@ -67,6 +67,6 @@ enum class EffectPreset {
 };
 
 /// Sets the effect's emission, lifetime, size, colour and motion to the preset's.
-void ApplyPreset(ParticleEffect& effect, EffectPreset preset);
+void ApplyPreset(wb::ParticleEffect& effect, EffectPreset preset);
 
-} // namespace wb::look
+} // namespace look

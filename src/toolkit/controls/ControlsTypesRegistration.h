@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers the joysticks, the command relays, the swipe detectors and the tap and swipe senders for
+/// scene files.
+void RegisterControlsTypes();
