@@ -1,6 +1,6 @@
 #pragma once
 #include "base/IUISystem.h"
-#include "flow/MonoSingleton.h"
+#include "base/MonoSingleton.h"
 
 #include <string>
 #include <vector>

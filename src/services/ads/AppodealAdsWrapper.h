@@ -1,7 +1,7 @@
 #pragma once
 #include "base/IAdsConsent.h"
 #include "base/IAdsWrapper.h"
-#include "flow/MonoSingleton.h"
+#include "base/MonoSingleton.h"
 #include "services/ads/IAdsService.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "flow/MonoSingleton.h"
+#include "base/MonoSingleton.h"
 #include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
