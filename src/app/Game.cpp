@@ -28,6 +28,7 @@
 #include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/images/ImagesTypesRegistration.h"
 #include "toolkit/io/IoTypesRegistration.h"
+#include "toolkit/timers/TimersTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
 #include <atomic>
@@ -73,6 +74,7 @@ void RegisterAllTypes() {
     RegisterControlsTypes();
     RegisterEffectsTypes();
     RegisterIoTypes();
+    RegisterTimersTypes();
 }
 
 namespace {
