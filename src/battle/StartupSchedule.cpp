@@ -19,7 +19,10 @@
 #include "platform/ecs/EcsConversionSystem.h"
 #include "platform/scene/Engine.h"
 #include "weapons/PlayerEquipNewWeaponSystem.h"
+#include "weapons/PlayerShootingBombSystem.h"
+#include "weapons/PlayerShootingBoomerangSystem.h"
 #include "weapons/PlayerShootingBurstSystem.h"
+#include "weapons/PlayerShootingRocketSystem.h"
 #include "weapons/PlayerShootingShotgunSystem.h"
 
 namespace {
@@ -44,6 +47,9 @@ std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine)
     order.push_back(Slot<PlayerShootingUziSystem>(PLAYER_SHOOTING_SYSTEM2_NAME, engine));
     order.push_back(Slot<PlayerShootingShotgunSystem>(PLAYER_SHOOTING_SYSTEM3_NAME, engine));
     order.push_back(Slot<PlayerShootingAutomatSystem>(PLAYER_SHOOTING_SYSTEM4_NAME, engine));
+    order.push_back(Slot<PlayerShootingBombSystem>(PLAYER_SHOOTING_SYSTEM5_NAME, engine));
+    order.push_back(Slot<PlayerShootingRocketSystem>(PLAYER_SHOOTING_SYSTEM6_NAME, engine));
+    order.push_back(Slot<PlayerShootingBoomerangSystem>(PLAYER_SHOOTING_SYSTEM7_NAME, engine));
     order.push_back(Slot<PlayerEquipNewWeaponSystem>({}));
     order.push_back(Slot<PlayerPlaceAnimationSystem>({}, clock));
     order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME, clock));

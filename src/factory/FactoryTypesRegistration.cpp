@@ -3,6 +3,7 @@
 #include "factory/BattleFactory.h"
 #include "factory/ContactSenders.h"
 #include "factory/DestroyAfterSeconds.h"
+#include "factory/DestroyWhenPlayed.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/serialize/TypeRegistry.h"
 
@@ -46,4 +47,5 @@ void RegisterFactoryTypes() {
         .Operation("SetContactTag", &ContactBombEventSender::SetContactTag);
     r.Component<BonusContactEventSender>("BonusContactEventSender");
     r.Component<DestroyAfterSeconds>("DestroyAfterSeconds").Field("seconds", &DestroyAfterSeconds::seconds);
+    r.Component<DestroyWhenPlayed>("DestroyWhenPlayed");
 }

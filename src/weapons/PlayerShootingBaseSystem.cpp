@@ -1,8 +1,13 @@
 #include "weapons/PlayerShootingBaseSystem.h"
 
+#include "base/Events.h"
 #include "base/IBattleFactory.h"
 #include "base/IGameData.h"
 #include "base/IPlayerData.h"
+#include "base/PlayerGunInfo.h"
+#include "data/GameDataLookup.h"
+#include "platform/ecs/EcsConversion.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -49,4 +54,23 @@ glm::vec3 PlayerShootingBaseSystem::FindGroupEnemiesCenterPos(const glm::vec3& p
         }
     }
     return count > 0 ? sum / static_cast<float>(count) : sum;
+}
+
+void PlayerShootingBaseSystem::HitEnemiesWithin(const glm::vec3& center, float radius, float power) {
+    const wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
+    for (int i : *filterEnemies) {
+        const wb::Transform* enemy = filterEnemies->Get2(i).Transform.Get();
+        if (!enemy || !map.ContainsKey(&enemy->Owner()))
+            continue;
+        if (glm::distance(enemy->Position(), center) <= radius)
+            filterEnemies->GetEntity(i).Get<BulletColliderEvent>().DamagePower = power;
+    }
+}
+
+float PlayerShootingBaseSystem::LevelFraction(const PlayerGunInfo* gun) const {
+    const GunData* record = gun && gameData ? FindGunData(*gameData, gun->GunType()) : nullptr;
+    const float koeff = gun ? gun->DamageRadiusKoeff() : 0.0f;
+    if (!record || koeff <= 0.0f)
+        return 0.0f;
+    return (gun->DamageRadius() - record->DamageRadius()) / (4.0f * koeff);
 }

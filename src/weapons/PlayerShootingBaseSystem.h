@@ -38,6 +38,15 @@ public:
     [[nodiscard]] glm::vec3 FindGroupEnemiesCenterPos(const glm::vec3& plPos);
 
 protected:
+    /// Hits every living enemy with an entity whose distance from `center` is at most `radius` (the edge
+    /// counts) with `power`; a later hit in the same frame replaces an earlier one.
+    void HitEnemiesWithin(const glm::vec3& center, float radius, float power);
+    /// How far `gun` has grown past its designer record: 0 at gun level 1, 1 at level 5. 0 without a gun
+    /// or when the record has no radius growth.
+    [[nodiscard]] float LevelFraction(const PlayerGunInfo* gun) const;
+    /// Uniform scale of an explosion effect at the level fraction `f`: 1.5 at level 1, 4.0 at level 5.
+    [[nodiscard]] static float ExplosionScale(float f) { return 1.5f + 2.5f * f; }
+
     wb::Engine& engine;
     wb::EcsWorld* _world = nullptr;
     IGameData* gameData = nullptr;

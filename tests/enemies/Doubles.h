@@ -9,6 +9,7 @@
 #include "platform/ecs/EcsConversion.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/scene/Engine.h"
+#include "support/FakeGameData.h"
 #include "support/NullPlayerLogic.h"
 
 #include <optional>
@@ -18,20 +19,7 @@
 
 // Stand-ins for the services the enemy systems call; each records what it was asked.
 
-class FakeGameData final : public IGameData {
-public:
-    std::vector<LevelData> levels;
-    std::vector<GunData> guns;
-    std::vector<EnemyData> enemies;
-    std::vector<WaveData> waves;
-    std::vector<LevelUpData> schemes;
-
-    const std::vector<LevelData>& Levels() const override { return levels; }
-    const std::vector<GunData>& Guns() const override { return guns; }
-    const std::vector<EnemyData>& Enemies() const override { return enemies; }
-    const std::vector<WaveData>& EnemyWaves() const override { return waves; }
-    const std::vector<LevelUpData>& LevelUpSchemes() const override { return schemes; }
-};
+using wb::test::FakeGameData;
 
 /// The hero's state with the few rules the enemies reach: life, damage, kills and waves.
 class FakePlayer final : public IPlayerData, public wb::test::NullPlayerLogic {

@@ -93,3 +93,25 @@ TEST_F(ShippedTemplatesTest, PickupsAndProjectilesCarryTheirSendersAndTriggers) 
     EXPECT_EQ(boomerang->GetComponent<ContactEventSender>()->triggerForTag, "Enemy");
     EXPECT_TRUE(EntityOf(boomerang).Has<DoDamageTag>());
 }
+
+TEST_F(ShippedTemplatesTest, ARocketsExplosionWaitsHiddenAndRemovesItselfOnceItHasPlayed) {
+    wb::Resources& resources = engine.Module<wb::Resources>();
+    wb::GameObject* rocket = resources.Instantiate(*resources.LoadTemplate("prefabs/weapons/Rocket"));
+    Frame();
+    const wb::Handle<wb::GameObject> explosion = EntityOf(rocket).Get<RocketFlyPhases>().explosionEffect;
+    ASSERT_TRUE(explosion);
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    ASSERT_TRUE(explosion) << "kept while hidden";
+
+    // The blast, as the rocket system leaves it.
+    explosion->SetActive(true);
+    explosion->GetTransform().SetParent(nullptr);
+    engine.Destroy(*rocket);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_TRUE(explosion) << "still playing";
+    for (int i = 0; i < 120 && explosion; ++i)
+        Frame();
+    EXPECT_FALSE(explosion);
+}

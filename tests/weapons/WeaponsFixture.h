@@ -11,6 +11,7 @@
 #include "platform/ecs/EcsSystems.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
+#include "support/FakeGameData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,10 @@ public:
         fields.rechargeTime = rechargeTime;
         fields.damagePower = damagePower;
         fields.damageDistance = damageDistance;
-        return *guns.insert_or_assign(type, std::make_shared<PlayerGunInfo>(GunData(fields))).first->second;
+        return Own(fields);
+    }
+    PlayerGunInfo& Own(const GunDataFields& fields) {
+        return *guns.insert_or_assign(fields.gunType, std::make_shared<PlayerGunInfo>(GunData(fields))).first->second;
     }
 
     const View<int>& Level() const override { return zero; }
@@ -150,7 +154,8 @@ protected:
     /// Adds the systems in order with the battle's services and initialises the group.
     template <class... S> void Start(std::unique_ptr<S>... added) {
         (systems->Add(std::move(added)), ...);
-        systems->Inject(static_cast<IPlayerData*>(&playerData))
+        systems->Inject(static_cast<IGameData*>(&gameData))
+            .Inject(static_cast<IPlayerData*>(&playerData))
             .Inject(static_cast<IBattleFactory*>(&factory))
             .Inject(static_cast<ISoundBase*>(&sound));
         systems->Init();
@@ -181,6 +186,7 @@ protected:
     wb::Engine engine{7};
     wb::EcsWorld world;
     std::unique_ptr<wb::EcsSystems> systems = std::make_unique<wb::EcsSystems>(world);
+    wb::test::FakeGameData gameData;
     FakePlayerData playerData;
     testing::NiceMock<MockBattleFactory> factory;
     RecordingSoundBase sound;

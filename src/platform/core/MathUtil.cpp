@@ -76,6 +76,25 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
     return glm::normalize(glm::slerp(from, to, t));
 }
 
+glm::vec3 RotateTowards(const glm::vec3& current, const glm::vec3& target, float maxRadians) {
+    const float length = glm::length(current);
+    if (length < 1e-6f || glm::length(target) < 1e-6f)
+        return current;
+    const glm::vec3 from = current / length;
+    const glm::vec3 to = glm::normalize(target);
+    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadians)
+        return to * length;
+    glm::vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 1e-6f) {
+        // Opposite: any axis square to `from` will do; take a horizontal one.
+        axis = glm::cross(from, UP);
+        if (glm::length(axis) < 1e-6f)
+            axis = RIGHT;
+    }
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * from * length;
+}
+
 float Bearing(const glm::vec3& from, const glm::vec3& to) {
     return glm::degrees(std::atan2(to.z - from.z, to.x - from.x));
 }

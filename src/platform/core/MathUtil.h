@@ -21,6 +21,9 @@ glm::vec3 ToEuler(const glm::quat& q);
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = UP);
 /// Turns `from` toward `to` by at most `maxDegrees`.
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
+/// Turns the direction `current` toward the direction `target` by at most `maxRadians`, keeping its
+/// length. Opposite directions turn about a horizontal axis (about x when both are vertical).
+glm::vec3 RotateTowards(const glm::vec3& current, const glm::vec3& target, float maxRadians);
 /// Angle between two rotations in degrees.
 float Angle(const glm::quat& a, const glm::quat& b);
 /// Ground bearing in degrees from +x toward +z of the step from `from` to `to` (atan2 of dz, dx).
