@@ -9,6 +9,7 @@
 #include "enemies/BulletMoveSystem.h"
 #include "enemies/ChangeEnemiesWaveSystem.h"
 #include "enemies/DamageSystem.h"
+#include "enemies/EnemyBoss01System.h"
 #include "enemies/EnemyGeneratorSystem.h"
 #include "enemies/EnemyMoveOutSystem.h"
 #include "enemies/EnemyMoveSystem.h"
@@ -68,5 +69,7 @@ std::vector<Startup::ScheduledSystem> Startup::PhysicsSchedule(wb::Engine& engin
     order.push_back(Slot<EnemyMoveSystem>(ENEMY_MOVE_SYSTEM_NAME, engine.Clock(), engine.Rng()));
     order.push_back(Slot<EnemyMoveOutSystem>(ENEMY_MOVE_OUT_SYSTEM_NAME, engine.Clock(),
                                              engine.Module<wb::EcsConversion>().Map()));
+    order.push_back(Slot<EnemyBoss01System>(ENEMY_BOSS01_SYSTEM_NAME, engine.Clock(), engine.Rng(),
+                                            engine.Module<wb::ReactiveModule>().Scheduler()));
     return order;
 }

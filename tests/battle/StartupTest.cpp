@@ -65,12 +65,13 @@ TEST(StartupSchedule, FrameGroupRunsTheBuiltSystemsInTheirOrderUnderTheirNames) 
     EXPECT_EQ(Describe(Startup::FrameSchedule(engine)), expected);
 }
 
-TEST(StartupSchedule, PhysicsGroupRunsTheHeroAndEnemyMovement) {
+TEST(StartupSchedule, PhysicsGroupRunsTheHeroAndEnemyMovementAndTheBoss) {
     wb::Engine engine{1};
     const Order expected = {
         {"PlayerMoveSystem", "PlayerMoveSystem"},
         {"EnemyMoveSystem", "EnemyMoveSystem"},
         {"EnemyMoveOutSystem", "EnemyMoveOutSystem"},
+        {"EnemyBoss01System", "EnemyBoss01System"},
     };
     EXPECT_EQ(Describe(Startup::PhysicsSchedule(engine)), expected);
 }

@@ -35,7 +35,8 @@ protected:
             .Inject(static_cast<IUISystem*>(&ui))
             .Inject(static_cast<IBattleFactory*>(&factory))
             .Inject(static_cast<IStartup*>(&startup))
-            .Inject(static_cast<ISoundBase*>(&sound));
+            .Inject(static_cast<ISoundBase*>(&sound))
+            .Inject(static_cast<ISceneContext*>(&sceneContext));
         systems->Init();
         scheduler.DrainMainThread();
     }
@@ -110,6 +111,7 @@ protected:
     FakeSound sound;
     FakeUI ui;
     FakeStartup startup;
+    FakeSceneContext sceneContext;
     wb::EcsEntity hero;
     wb::Animator* heroAnimator = nullptr;
 

@@ -3,6 +3,7 @@
 #include "base/IGameData.h"
 #include "base/IPlayerData.h"
 #include "base/IPlayerLogic.h"
+#include "base/ISceneContext.h"
 #include "base/ISoundBase.h"
 #include "base/IStartup.h"
 #include "base/IUISystem.h"
@@ -190,4 +191,18 @@ public:
     void SetBossMode(bool) override {}
     void MainPersIsDie() override { ++deaths; }
     void StopMoveOutSytem() override { ++moveOutStops; }
+};
+
+/// The scene's objects the enemy systems reach: only the level's light matters here.
+class FakeSceneContext final : public ISceneContext {
+public:
+    wb::Handle<wb::Light> light;
+
+    wb::Handle<wb::Transform> CameraRoot() const override { return {}; }
+    wb::Handle<wb::Camera> Camera() const override { return {}; }
+    wb::Handle<wb::CanvasScaler> CanvasScaler() const override { return {}; }
+    wb::Handle<wb::Transform> LevelRoot() const override { return {}; }
+    wb::Handle<wb::Joystick> Joystick() const override { return {}; }
+    wb::Handle<wb::RectTransform> GameStateRect() const override { return {}; }
+    wb::Handle<wb::Light> LocationLight() const override { return light; }
 };
