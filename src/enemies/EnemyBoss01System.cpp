@@ -1,11 +1,12 @@
 #include "enemies/EnemyBoss01System.h"
 
+#include "base/IBattleFactory.h"
+#include "base/IPlayerLogic.h"
+#include "base/ISceneContext.h"
+#include "base/ISoundBase.h"
 #include "base/IStartup.h"
 #include "data/GameDataLookup.h"
-#include "base/IPlayerLogic.h"
 #include "enemies/AnimatorModel.h"
-#include "base/IBattleFactory.h"
-#include "base/ISceneContext.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -14,7 +15,6 @@
 #include "platform/render/Light.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "base/ISoundBase.h"
 
 #include <glm/geometric.hpp>
 

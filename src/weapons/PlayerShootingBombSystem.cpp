@@ -1,10 +1,10 @@
 #include "weapons/PlayerShootingBombSystem.h"
 
-#include "base/IPlayerData.h"
 #include "base/IBattleFactory.h"
+#include "base/IPlayerData.h"
+#include "base/ISoundBase.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
-#include "base/ISoundBase.h"
 
 void PlayerShootingBombSystem::Declare(wb::EcsInjector& inj) {
     PlayerShootingBaseSystem::Declare(inj);

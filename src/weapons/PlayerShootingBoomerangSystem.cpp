@@ -1,12 +1,12 @@
 #include "weapons/PlayerShootingBoomerangSystem.h"
 
-#include "base/Providers.h"
-#include "base/IPlayerData.h"
 #include "base/IBattleFactory.h"
+#include "base/IPlayerData.h"
+#include "base/ISoundBase.h"
+#include "base/Providers.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
-#include "base/ISoundBase.h"
 
 #include <glm/gtc/constants.hpp>
 

@@ -1,12 +1,12 @@
 #include "weapons/PlayerShootingRocketSystem.h"
 
-#include "base/IPlayerData.h"
 #include "base/IBattleFactory.h"
+#include "base/IPlayerData.h"
+#include "base/ISoundBase.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
-#include "base/ISoundBase.h"
 
 #include <glm/geometric.hpp>
 
@@ -48,7 +48,8 @@ void PlayerShootingRocketSystem::UpdateFlyingRockets(float dt) {
             flight.velocityDir = wb::math::UP;
             flight.FlyPhase = RocketFlyPhase::FlyToTarget;
             if (wb::GameObject* model = flight.rocketObj.Get())
-                model->GetTransform().SetLocalScale(glm::vec3(0.5f + 0.5f * LevelFraction(rocket.GunData.get())));
+                model->GetTransform().SetLocalScale(
+                    glm::vec3(0.5f + 0.5f * LevelFraction(rocket.GunData.get())));
             break;
         case RocketFlyPhase::FlyToTarget: {
             const glm::vec3 toTarget = rocket.TargetPos - tr->Position();

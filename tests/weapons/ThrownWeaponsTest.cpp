@@ -1,6 +1,6 @@
 #include "WeaponsFixture.h"
-#include "base/Providers.h"
 #include "base/Constants.h"
+#include "base/Providers.h"
 #include "platform/core/MathUtil.h"
 #include "platform/ecs/ConvertToEntity.h"
 #include "platform/ecs/EcsConversionSystem.h"
@@ -31,9 +31,9 @@ protected:
             .WillByDefault([this](Gun gun, const glm::vec3& from, const glm::vec3& to) {
                 return MakeRocket(std::move(gun), from, to);
             });
-        ON_CALL(factory, CreateBoomerang)
-            .WillByDefault(
-                [this](Gun gun, wb::Transform* hero) { return MakeBoomerang(std::move(gun), hero); });
+        ON_CALL(factory, CreateBoomerang).WillByDefault([this](Gun gun, wb::Transform* hero) {
+            return MakeBoomerang(std::move(gun), hero);
+        });
         ON_CALL(factory, Destroy).WillByDefault([this](wb::GameObject* obj) { Remove(obj); });
     }
 

@@ -32,7 +32,8 @@ public:
         return Own(fields);
     }
     PlayerGunInfo& Own(const GunDataFields& fields) {
-        return *guns.insert_or_assign(fields.gunType, std::make_shared<PlayerGunInfo>(GunData(fields))).first->second;
+        return *guns.insert_or_assign(fields.gunType, std::make_shared<PlayerGunInfo>(GunData(fields)))
+                    .first->second;
     }
 
     const View<int>& Level() const override { return zero; }
