@@ -64,8 +64,8 @@ Reader WindowSize(int& width, int& height) {
     return [&width, &height](const std::string& v) {
         const auto x = v.find('x');
         return x != std::string::npos && ParseNumber(v.substr(0, x), width) &&
-               ParseNumber(v.substr(x + 1), height) && width >= 160 && height >= 160 && width <= 16384 &&
-               height <= 16384;
+               ParseNumber(v.substr(x + 1), height) && width >= MIN_WINDOW_SIDE &&
+               height >= MIN_WINDOW_SIDE && width <= MAX_WINDOW_SIDE && height <= MAX_WINDOW_SIDE;
     };
 }
 

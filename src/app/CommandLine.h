@@ -6,6 +6,10 @@
 
 namespace wb::app {
 
+/// Smallest and largest window side in points that --size or the saved settings may ask for.
+inline constexpr int MIN_WINDOW_SIDE = 160;
+inline constexpr int MAX_WINDOW_SIDE = 16384;
+
 /// What the player or a script asked for on the command line.
 struct Options {
     bool help = false;

@@ -53,7 +53,13 @@ constexpr float MAX_FRAME = 0.1f;
 constexpr int DEFAULT_WIDTH = 540;
 constexpr int DEFAULT_HEIGHT = 960;
 
-render::WindowSettings SettingsFrom(const Options& options, const Preferences& prefs) {
+bool SaneSide(int points) {
+    return points >= MIN_WINDOW_SIDE && points <= MAX_WINDOW_SIDE;
+}
+
+} // namespace
+
+render::WindowSettings WindowSettingsFor(const Options& options, const Preferences& prefs) {
     render::WindowSettings s;
     if (!options.screenshot.empty()) {
         // Screenshots are drawn offscreen and never shown, at the default size unless --size says
@@ -66,12 +72,28 @@ render::WindowSettings SettingsFrom(const Options& options, const Preferences& p
         s.frameCap = 0;
         return s;
     }
-    s.width = options.width > 0 ? options.width : prefs.GetInt(PREF_WIDTH, DEFAULT_WIDTH);
-    s.height = options.height > 0 ? options.height : prefs.GetInt(PREF_HEIGHT, DEFAULT_HEIGHT);
+    s.width = DEFAULT_WIDTH;
+    s.height = DEFAULT_HEIGHT;
+    if (options.width > 0) {
+        s.width = options.width;
+        s.height = options.height;
+    } else if (prefs.HasKey(PREF_WIDTH) || prefs.HasKey(PREF_HEIGHT)) {
+        const int width = prefs.GetInt(PREF_WIDTH, DEFAULT_WIDTH);
+        const int height = prefs.GetInt(PREF_HEIGHT, DEFAULT_HEIGHT);
+        if (SaneSide(width) && SaneSide(height)) {
+            s.width = width;
+            s.height = height;
+        } else {
+            log::Warning("The saved window size {0}x{1} is out of range; the window opens at {2}x{3}", width,
+                         height, DEFAULT_WIDTH, DEFAULT_HEIGHT);
+        }
+    }
     s.fullscreen = options.fullscreen.value_or(prefs.GetInt(PREF_FULLSCREEN, 0) != 0);
     s.vsync = prefs.GetInt(PREF_VSYNC, 1) != 0;
     return s;
 }
+
+namespace {
 
 /// Tracks whether the player is away (window unfocused or minimised): no frames advance then.
 struct Presence {
@@ -98,7 +120,7 @@ struct Presence {
 
 void RememberWindow(Preferences& prefs, const render::Window& window) {
     prefs.SetInt(PREF_FULLSCREEN, window.Fullscreen() ? 1 : 0);
-    if (!window.Fullscreen()) {
+    if (!window.Fullscreen() && SaneSide(window.PointWidth()) && SaneSide(window.PointHeight())) {
         prefs.SetInt(PREF_WIDTH, window.PointWidth());
         prefs.SetInt(PREF_HEIGHT, window.PointHeight());
     }
@@ -108,7 +130,7 @@ void RememberWindow(Preferences& prefs, const render::Window& window) {
 
 int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
                 const std::filesystem::path& assets) {
-    const render::WindowSettings settings = SettingsFrom(options, prefs);
+    const render::WindowSettings settings = WindowSettingsFor(options, prefs);
     auto host = RenderHost::Open(engine, settings);
     if (!host)
         return -1;

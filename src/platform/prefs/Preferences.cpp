@@ -18,6 +18,8 @@ namespace {
 
 /// A preference file holds a few dozen numbers; anything much larger is not one.
 constexpr std::uintmax_t MAX_FILE_BYTES = 1u << 20;
+/// Numbered backups of damaged files; past this many the damaged file is left in place instead.
+constexpr int MAX_BACKUPS = 20;
 
 bool WriteAll(int fd, const std::string& data) {
     std::size_t done = 0;
@@ -57,35 +59,67 @@ Preferences::Preferences(std::filesystem::path folder) : file(folder / "prefs.js
     Load();
 }
 
+PreferenceText ReadPreferenceText(const std::string& text, const std::string& file) {
+    PreferenceText r;
+    LoadErrors errors;
+    const auto parsed = ParseJson(text, file, errors);
+    if (!parsed) {
+        r.problems.push_back(errors.front().message);
+        return r;
+    }
+    if (!parsed->is_object()) {
+        r.problems.push_back("expected an object of integers, got " + DescribeJson(*parsed));
+        return r;
+    }
+    for (auto it = parsed->begin(); it != parsed->end(); ++it) {
+        if (const auto v = JsonInt(it.value()))
+            r.values[it.key()] = *v;
+        else
+            r.problems.push_back("/" + it.key() + ": expected an integer, got " + DescribeJson(it.value()));
+    }
+    return r;
+}
+
 void Preferences::Load() {
     const FileRead read = ReadRegularFile(file, MAX_FILE_BYTES);
     if (read.missing)
         return; // first run
-    std::string problem = read.error;
-    LoadErrors errors;
-    const auto parsed = problem.empty() ? ParseJson(read.bytes, file.string(), errors) : std::nullopt;
-    if (problem.empty() && !parsed)
-        problem = errors.front().message;
-    if (parsed) {
-        const auto& j = *parsed;
-        if (!j.is_object())
-            problem = "expected an object of integers";
-        else
-            for (auto it = j.begin(); it != j.end() && problem.empty(); ++it) {
-                if (!it.value().is_number_integer())
-                    problem = "/" + it.key() + ": expected an integer";
-                else
-                    values[it.key()] = it.value().get<int>();
-            }
-    }
-    if (problem.empty())
+    if (!read.error.empty()) {
+        saves = false;
+        log::Warning("Preferences file {0} {1}; defaults used this time, and the file is left as it is",
+                     file.string(), read.error);
         return;
-    values.clear();
-    const auto backup = std::filesystem::path(file.string() + ".bak");
-    std::error_code ec;
-    std::filesystem::rename(file, backup, ec);
-    log::Warning("Preferences file {0} is damaged ({1}); kept as {2}, defaults used", file.string(), problem,
-                 backup.string());
+    }
+    PreferenceText text = ReadPreferenceText(read.bytes, file.string());
+    values = std::move(text.values);
+    if (text.problems.empty())
+        return;
+    std::string problems;
+    for (const auto& p : text.problems)
+        problems += (problems.empty() ? "" : "; ") + p;
+    std::filesystem::path backup;
+    if (!BackUp(backup)) {
+        saves = false;
+        log::Warning(
+            "Preferences file {0} is damaged ({1}) and cannot be backed up; its good values are used "
+            "this time, and the file is left as it is",
+            file.string(), problems);
+        return;
+    }
+    log::Warning("Preferences file {0} is damaged ({1}); kept as {2}, its good values are kept",
+                 file.string(), problems, backup.string());
+    Save();
+}
+
+bool Preferences::BackUp(std::filesystem::path& backup) const {
+    for (int n = 1; n <= MAX_BACKUPS; ++n) {
+        backup = file.string() + ".bak" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(backup, ec) || ec)
+            continue;
+        return std::filesystem::copy_file(file, backup, ec) && !ec;
+    }
+    return false;
 }
 
 bool Preferences::HasKey(const std::string& key) const {
@@ -111,6 +145,8 @@ void Preferences::DeleteKey(const std::string& key) {
 }
 
 void Preferences::Save() const {
+    if (!saves)
+        return;
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values)
         j[k] = v;
