@@ -28,6 +28,7 @@
 #include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/images/ImagesTypesRegistration.h"
 #include "toolkit/io/IoTypesRegistration.h"
+#include "toolkit/scene/SceneTypesRegistration.h"
 #include "toolkit/timers/TimersTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
@@ -75,6 +76,7 @@ void RegisterAllTypes() {
     RegisterEffectsTypes();
     RegisterIoTypes();
     RegisterTimersTypes();
+    RegisterSceneTypes();
 }
 
 namespace {

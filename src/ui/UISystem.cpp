@@ -3,8 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "toolkit/scene/GameObjectHelper.h"
 #include "ui/BasePopup.h"
-#include "ui/GameObjectHelper.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,0 +1,6 @@
+#include "toolkit/scene/CameraShake.h"
+
+void CameraShake::ShakeCamera() {
+    if (wb::Animator* animator = CamerShakeAnimator.Get())
+        animator->SetTrigger(TRIGGER);
+}
