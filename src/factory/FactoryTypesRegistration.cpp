@@ -2,7 +2,6 @@
 
 #include "factory/BattleFactory.h"
 #include "factory/ContactSenders.h"
-#include "factory/DestroyAfterSeconds.h"
 #include "factory/DestroyWhenPlayed.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/serialize/TypeRegistry.h"
@@ -46,6 +45,5 @@ void RegisterFactoryTypes() {
         .Field("triggerForTag", &ContactBombEventSender::triggerForTag)
         .Operation("SetContactTag", &ContactBombEventSender::SetContactTag);
     r.Component<BonusContactEventSender>("BonusContactEventSender");
-    r.Component<DestroyAfterSeconds>("DestroyAfterSeconds").Field("seconds", &DestroyAfterSeconds::seconds);
     r.Component<DestroyWhenPlayed>("DestroyWhenPlayed");
 }

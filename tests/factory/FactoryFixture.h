@@ -10,6 +10,7 @@
 #include "platform/render/RenderRegistration.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
+#include "toolkit/effects/EffectsTypesRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ protected:
         wb::RegisterAnimTypes();
         RegisterBattleTypes();
         RegisterFactoryTypes();
+        RegisterEffectsTypes(); // the flashes, shells and pellets end by their destroy timers
         std::filesystem::create_directories(dir);
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(dir));
 

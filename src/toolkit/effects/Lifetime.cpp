@@ -1,5 +1,6 @@
 #include "toolkit/effects/Lifetime.h"
 
+#include "platform/ecs/EcsConversion.h"
 #include "platform/routine/Routines.h"
 #include "platform/scene/Engine.h"
 
@@ -21,6 +22,14 @@ void DestroyTimer::Start() {
 }
 
 void DestroyTimer::DestroyMeAfterTime() {
+    // An object converted into an entity takes its entity along, so no record outlives its object.
+    if (auto* conversion = GetEngine().FindModule<wb::EcsConversion>()) {
+        wb::MapObjToEnt& map = conversion->Map();
+        if (map.ContainsKey(&Owner())) {
+            map.Get(&Owner()).Destroy();
+            map.Remove(&Owner());
+        }
+    }
     GetEngine().Destroy(Owner());
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-/// Destroys its object a while after it starts.
+/// Destroys its object a while after it starts, with its entity when it was converted into one.
 class DestroyTimer : public wb::Component {
 public:
     DestroyTimer() { SetFrameSteps(0); }

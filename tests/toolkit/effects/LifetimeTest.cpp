@@ -1,5 +1,7 @@
 #include "toolkit/effects/Lifetime.h"
 #include "EffectsFixture.h"
+#include "platform/ecs/EcsConversion.h"
+#include "platform/ecs/EcsWorld.h"
 
 namespace {
 
@@ -13,6 +15,18 @@ TEST_F(Lifetime, DestroyTimerEndsItsObjectAfterItsTime) {
     EXPECT_TRUE(life.Alive());
     Frames(1);
     EXPECT_FALSE(life.Alive());
+}
+
+TEST_F(Lifetime, DestroyTimerTakesTheEntityOfAConvertedObjectAlong) {
+    wb::EcsWorld world;
+    auto& timer = Place<DestroyTimer>("shell");
+    const wb::EcsEntity entity = world.NewEntity();
+    wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
+    map.Set(timer.Owner(), entity);
+    timer.destroyAfter = 0.25f;
+    Frames(6);
+    EXPECT_FALSE(entity.IsAlive());
+    EXPECT_FALSE(map.ContainsValue(entity));
 }
 
 TEST_F(Lifetime, DestroyObjectEndsItsTargetOnceAndForgetsIt) {
