@@ -6,6 +6,7 @@
 #include "data/DataTypesRegistration.h"
 #include "factory/FactoryTypesRegistration.h"
 #include "flow/root/CompositionTypesRegistration.h"
+#include "flow/states/StatesTypesRegistration.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/app/FrameServices.h"
 #include "platform/app/MainThreadDispatcher.h"
@@ -23,6 +24,7 @@
 #include "services/ads/HouseAdsService.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
+#include "services/gate/GateTypesRegistration.h"
 #include "sound/SoundTypesRegistration.h"
 #include "toolkit/controls/ControlsTypesRegistration.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
@@ -71,6 +73,8 @@ void RegisterAllTypes() {
     RegisterBattleTypes();
     RegisterFactoryTypes();
     RegisterCompositionTypes();
+    RegisterStatesTypes();
+    RegisterGateTypes();
     RegisterImagesTypes();
     RegisterControlsTypes();
     RegisterEffectsTypes();
