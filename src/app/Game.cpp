@@ -6,6 +6,8 @@
 #include "data/DataTypesRegistration.h"
 #include "factory/FactoryTypesRegistration.h"
 #include "flow/root/CompositionTypesRegistration.h"
+#include "flow/states/GameController.h"
+#include "flow/states/GameState.h"
 #include "flow/states/StatesTypesRegistration.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/app/FrameServices.h"
@@ -34,6 +36,8 @@
 #include "toolkit/timers/TimersTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -56,6 +60,25 @@ std::filesystem::path StateFolder() {
         return std::filesystem::path(xdg) / "wavebreak";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "state" / "wavebreak";
+}
+
+RunPreferences::RunPreferences(const Options& options) {
+    if (options.autoplay || !options.screenshot.empty()) {
+        static int runs = 0;
+        scratch = std::filesystem::temp_directory_path() /
+                  ("wavebreak-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
+    store = std::make_unique<Preferences>(scratch.empty() ? Preferences::DefaultFolder() : scratch);
+}
+
+RunPreferences::~RunPreferences() {
+    store.reset();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
 }
 
 void RegisterAllTypes() {
@@ -101,11 +124,22 @@ bool ConfigureAds(Engine& engine, const Options& options, const std::filesystem:
     return true;
 }
 
+/// The game controller starts at the battle, without the tutorial; a scene without one has its battle
+/// started directly.
+void StartInBattle(Engine& engine) {
+    auto* controller = engine.FindComponent<GameController>(true);
+    auto* battle = engine.FindComponent<GameState>(true);
+    if (!controller || !battle) {
+        BattleSession::StartAtNextFrame(engine);
+        return;
+    }
+    battle->offerTutorial = false;
+    controller->SetDefaultState(GameController::BATTLE_STATE);
+}
+
 } // namespace
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
-    // Once per program run, as the game controller does at its first start.
-    GameAnalytics().Initialize();
     engine.Module<Resources>().SetAssets(AssetFolder(assets));
     engine.Module<Routines>();
     engine.Module<MainThreadDispatcher>();
@@ -124,7 +158,7 @@ bool StartGame(Engine& engine, const Options& options, const std::filesystem::pa
         return false;
     }
     if (options.battle)
-        BattleSession::StartAtNextFrame(engine);
+        StartInBattle(engine);
     if (options.autoplay)
         engine.CreateObject("Autoplay").AddComponent<Autoplay>();
     return true;

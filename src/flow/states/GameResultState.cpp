@@ -5,6 +5,7 @@
 #include "flow/ContextRoot.h"
 #include "flow/states/GameResultDetails.h"
 #include "flow/states/GameState.h"
+#include "flow/states/ScreenMusic.h"
 #include "platform/resources/Resources.h"
 #include "services/analytics/CommonEvent.h"
 
@@ -18,6 +19,7 @@ void Show(const wb::Handle<wb::Text>& label, std::string text) {
 void GameResultState::OnStartState(IStateMachine& machine, const StateArgs& args) {
     BaseStateMachineState::OnStartState(machine, args);
     MonoInjectionExtension::Inject(*this);
+    UseAsScreenMusic(music);
     leaving = false;
     CommonEvent::SendScreenEvent(SCREEN_EVENT);
 

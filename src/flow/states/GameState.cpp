@@ -1,6 +1,7 @@
 #include "flow/states/GameState.h"
 
 #include "flow/ContextRoot.h"
+#include "flow/states/ScreenMusic.h"
 #include "platform/app/FrameServices.h"
 #include "platform/prefs/PreferencesModule.h"
 #include "platform/reactive/Observable.h"
@@ -10,9 +11,10 @@
 void GameState::OnStartState(IStateMachine& machine, const StateArgs& args) {
     BaseStateMachineState::OnStartState(machine, args);
     MonoInjectionExtension::Inject(*this);
+    UseAsScreenMusic(gameMusic);
     CommonEvent::SendScreenEvent(SCREEN_EVENT);
     killsOverTime.clear();
-    if (NeedShowTutorialControl()) {
+    if (offerTutorial && NeedShowTutorialControl()) {
         BasePopup* tutorial = uiSystem ? uiSystem->OpenPopup(TUTORIAL_POPUP, {}) : nullptr;
         if (tutorial) {
             const wb::Handle<GameState> self(this);

@@ -42,6 +42,9 @@ public:
     using KillsTimeline = std::vector<glm::vec2>;
     [[nodiscard]] const KillsTimeline& KillsOverTime() const { return killsOverTime; }
 
+    /// Offer the control tutorial in the first battle of the installation (off for a battle started
+    /// from the command line).
+    bool offerTutorial = true;
     wb::Handle<Startup> gameStartup;
     wb::Handle<MusicWrapper> gameMusic;
     wb::Handle<SoundWrapper> soundStartZombieScream;

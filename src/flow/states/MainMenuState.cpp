@@ -1,11 +1,13 @@
 #include "flow/states/MainMenuState.h"
 
 #include "flow/ContextRoot.h"
+#include "flow/states/ScreenMusic.h"
 #include "services/analytics/CommonEvent.h"
 
 void MainMenuState::OnStartState(IStateMachine& machine, const StateArgs& args) {
     BaseStateMachineState::OnStartState(machine, args);
     MonoInjectionExtension::Inject(*this);
+    UseAsScreenMusic(mainmenuMusic);
     if (wb::Camera* camera = uiCamera.Get())
         camera->SetClearMode(wb::ClearMode::SolidColor);
     if (IPlayerLogic* logic = playerLogic.Get())
