@@ -2,6 +2,8 @@
 
 #include "app/Autoplay.h"
 #include "app/BattleReport.h"
+#include "app/FlowAutoplay.h"
+#include "app/FlowSession.h"
 #include "battle/BattleTypesRegistration.h"
 #include "data/DataTypesRegistration.h"
 #include "factory/FactoryTypesRegistration.h"
@@ -52,7 +54,7 @@ void OnSignal(int) {
 }
 
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
-const char* DEFAULT_SCENE = "game";
+const char* DEFAULT_SCENE = "start";
 } // namespace
 
 std::filesystem::path StateFolder() {
@@ -159,8 +161,13 @@ bool StartGame(Engine& engine, const Options& options, const std::filesystem::pa
     }
     if (options.battle)
         StartInBattle(engine);
-    if (options.autoplay)
-        engine.CreateObject("Autoplay").AddComponent<Autoplay>();
+    if (options.autoplay) {
+        GameObject& bot = engine.CreateObject("Autoplay");
+        bot.AddComponent<Autoplay>();
+        bot.AddComponent<FlowAutoplay>();
+        // It plays game after game: every battle is a new load of the game scene.
+        engine.SurviveSceneLoad(bot);
+    }
     return true;
 }
 
@@ -171,6 +178,18 @@ int RunHeadless(Engine& engine, const Options& options) {
     if (!bounded)
         log::Info("Running headless until interrupted (Ctrl+C); --frames or --seconds bound the run");
     long frames = 0;
+    if (options.flows > 0) {
+        FlowSession flows(engine, options.flows,
+                          [](const BattleReport& report) { std::printf("%s\n", ToJson(report).c_str()); });
+        while (!interrupted && !flows.Finished() && !(options.frames > 0 && frames >= options.frames) &&
+               !(options.seconds > 0.0f && engine.Clock().time >= options.seconds)) {
+            flows.RunFrame(HEADLESS_FRAME);
+            ++frames;
+        }
+        log::Info("Headless run ended after {0} frames and {1} of {2} flows", frames, flows.Reported(),
+                  options.flows);
+        return flows.Reported() >= options.flows ? 0 : 1;
+    }
     BattleSession battle(engine);
     while (!interrupted) {
         if (options.frames > 0 && frames >= options.frames)

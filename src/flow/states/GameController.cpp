@@ -1,5 +1,6 @@
 #include "flow/states/GameController.h"
 
+#include "services/ads/AppodealAdsWrapper.h"
 #include "services/analytics/AnalyticsBackends.h"
 
 void GameController::Start() {
@@ -11,5 +12,7 @@ void GameController::FirstOnceStartInit() {
     if (!firstStartInit)
         return;
     GameAnalytics().Initialize();
+    if (AppodealAdsWrapper* ads = AppodealAdsWrapper::Instance(GetEngine()))
+        ads->Init();
     firstStartInit = false;
 }

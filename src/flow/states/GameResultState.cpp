@@ -1,11 +1,13 @@
 #include "flow/states/GameResultState.h"
 
 #include "base/Converter.h"
+#include "base/IAdsWrapper.h"
 #include "battle/Startup.h"
 #include "flow/ContextRoot.h"
 #include "flow/states/GameResultDetails.h"
 #include "flow/states/GameState.h"
 #include "flow/states/ScreenMusic.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "services/analytics/CommonEvent.h"
 
@@ -61,5 +63,50 @@ void GameResultState::OnPressedButtonGoToMainmenu() {
     leaving = true;
     if (auto* startup = GetEngine().FindComponent<Startup>())
         GetEngine().Destroy(startup->Owner());
+    IAdsWrapper<std::string>* ads = FindAdsWrapper(GetEngine());
+    interstitial = ads ? ads->GetModule(INTERSTITIAL_ID) : nullptr;
+    if (!interstitial) {
+        // No ad service in this scene: straight back to the menu.
+        wb::log::Warning("No \"{0}\" ad module; the game scene is loaded without an ad", INTERSTITIAL_ID);
+        GetEngine().Module<wb::Resources>().LoadScene(GAME_SCENE);
+        return;
+    }
+    if (const auto* component = dynamic_cast<const wb::Component*>(interstitial))
+        interstitialLife = component->Watch();
+    const wb::Handle<GameResultState> self(this);
+    finishedHandler = interstitial->OnAdsShowFinished().Add([self](IAdsModule& module, bool shown) {
+        if (GameResultState* state = self.Get())
+            state->OnAdsShowFinished(module, shown);
+    });
+    clickedHandler = interstitial->OnAdsClicked().Add([self](IAdsModule& module) {
+        if (GameResultState* state = self.Get())
+            state->OnAdsClicked(module);
+    });
+    if (interstitial->Show())
+        CommonEvent::SendAdEvent(AdEventAction::Show, AdType::Interstitial, AD_NETWORK, INTERSTITIAL_ID);
+}
+
+void GameResultState::OnAdsClicked(IAdsModule& module) {
+    module.OnAdsClicked().Remove(clickedHandler);
+    clickedHandler = 0;
+    CommonEvent::SendAdEvent(AdEventAction::Clicked, AdType::Interstitial, AD_NETWORK, INTERSTITIAL_ID);
+}
+
+void GameResultState::OnAdsShowFinished(IAdsModule& /*module*/, bool /*shown*/) {
+    Unsubscribe();
     GetEngine().Module<wb::Resources>().LoadScene(GAME_SCENE);
+}
+
+void GameResultState::Unsubscribe() {
+    if (interstitial && interstitialLife.Alive()) {
+        interstitial->OnAdsShowFinished().Remove(finishedHandler);
+        interstitial->OnAdsClicked().Remove(clickedHandler);
+    }
+    interstitial = nullptr;
+    finishedHandler = clickedHandler = 0;
+}
+
+void GameResultState::OnDestroyed() {
+    // The module outlives the game scene: it must not call back into a state that is gone.
+    Unsubscribe();
 }

@@ -43,13 +43,18 @@ public:
     wb::Service<IPlayerData> playerData;
     wb::Service<IPlayerLogic> playerLogic;
 
+protected:
+    void OnDestroyed() override;
+
 private:
     void OnAdsClicked(IAdsModule& module);
     void OnAdsShowFinished(IAdsModule& module, bool shown);
     /// Stops listening to the interstitial.
     void Unsubscribe();
 
+    /// The interstitial listened to; a single instance kept across scene loads, so it outlives this state.
     IAdsModule* interstitial = nullptr;
+    wb::LifeWatch interstitialLife;
     int finishedHandler = 0;
     int clickedHandler = 0;
     /// The button was pressed: the way back is under way and a second press does nothing.

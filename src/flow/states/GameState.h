@@ -1,14 +1,14 @@
 #pragma once
-#include "battle/Startup.h"
+#include "base/IBattleFactory.h"
 #include "base/IPlayerData.h"
 #include "base/IPlayerLogic.h"
-#include "base/IBattleFactory.h"
+#include "base/IUISystem.h"
+#include "battle/Startup.h"
 #include "flow/BaseStateMachine.h"
 #include "platform/di/Service.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "sound/MusicWrapper.h"
 #include "sound/SoundWrapper.h"
-#include "base/IUISystem.h"
 
 #include <glm/vec2.hpp>
 

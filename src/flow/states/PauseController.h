@@ -1,11 +1,11 @@
 #pragma once
-#include "base/IStartup.h"
 #include "base/IPlayerLogic.h"
+#include "base/IStartup.h"
+#include "base/IUISystem.h"
 #include "flow/states/GameState.h"
 #include "platform/app/ApplicationPause.h"
 #include "platform/di/Service.h"
 #include "platform/scene/Component.h"
-#include "base/IUISystem.h"
 
 /// The pause screen of a running battle: Escape, the back key or the gamepad's Start opens it (and
 /// so does the program losing the focus); the game's time stands still until Resume. Quit ends the

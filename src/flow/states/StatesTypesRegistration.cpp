@@ -1,5 +1,6 @@
 #include "flow/states/StatesTypesRegistration.h"
 
+#include "flow/states/AdsSceneLoader.h"
 #include "flow/states/GameController.h"
 #include "flow/states/GameResultDetails.h"
 #include "flow/states/GameResultState.h"
@@ -91,6 +92,9 @@ void RegisterScreens(wb::TypeRegistry& registry) {
         .Field("startPoint", &MainMenu3DAniScenario::startPoint)
         .Field("finishPoint", &MainMenu3DAniScenario::finishPoint);
     registry.Component<loading>("loading");
+    registry.Component<AdsSceneLoader>("AdsSceneLoader")
+        .Field("nextScene", &AdsSceneLoader::nextScene)
+        .Field("answerKey", &AdsSceneLoader::answerKey);
 }
 
 } // namespace
