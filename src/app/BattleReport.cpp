@@ -42,14 +42,19 @@ template <class T> T* OnStartup(const Engine& engine) {
 
 } // namespace
 
-/// Hears the game-analytics events and keeps the upgrades chosen.
+/// Forwards the game-analytics events to where they went before, and keeps the upgrades chosen.
 class BattleSession::ChoiceRecorder final : public IAnalyticsSink {
 public:
+    explicit ChoiceRecorder(std::shared_ptr<IAnalyticsSink> next) : next(std::move(next)) {}
+
     void Write(const AnalyticsRecord& record) override {
         if (record.kind == "design" && record.name == "LevelUpSelect")
             Record(record.fields);
+        if (next)
+            next->Write(record);
     }
 
+    const std::shared_ptr<IAnalyticsSink> next;
     std::vector<std::string> upgrades;
 
 private:
@@ -81,26 +86,38 @@ std::string JsonMap(const std::map<std::string, int>& items) {
     return "{" + out + "}";
 }
 
+/// Seconds with two decimals, or null for a negative (never happened) value.
+std::string JsonSeconds(float seconds) {
+    return seconds < 0.0f ? "null" : fmt::format("{:.2f}", seconds);
+}
+
+using Bosses = EcsFilter<Inc<EnemyBossTag>>;
+
 } // namespace
 
 std::string ToJson(const BattleReport& r) {
     return fmt::format("{{\"seconds\": {:.2f}, \"frames\": {}, \"kills\": {}, \"level\": {}, \"experience\": "
                        "{}, \"wave\": {}, "
                        "\"life\": {:.1f}, \"result\": \"{}\", \"mostEnemiesAlive\": {}, "
+                       "\"bosses\": {{\"appeared\": {}, \"killed\": {}, \"fightStart\": {}, "
+                       "\"secondsToKill\": {}}}, "
                        "\"upgrades\": {}, \"guns\": {}, \"abilities\": {}, "
                        "\"ads\": {{\"shown\": {}, \"refused\": {}, \"clicked\": {}}}, "
                        "\"frameCpuMs\": {{\"mean\": {:.3f}, \"p99\": {:.3f}, \"max\": {:.3f}}}}}",
                        r.seconds, r.frames, r.kills, r.level, r.experience, r.wave, r.life, r.result,
-                       r.mostEnemiesAlive, JsonList(r.upgrades), JsonMap(r.guns), JsonMap(r.abilities),
+                       r.mostEnemiesAlive, r.bossesAppeared, r.bossesKilled, JsonSeconds(r.bossFightStart),
+                       JsonSeconds(r.bossSecondsToKill), JsonList(r.upgrades), JsonMap(r.guns), JsonMap(r.abilities),
                        r.adsShown, r.adsRefused, r.adsClicked, r.frameMsMean, r.frameMsP99, r.frameMsMax);
 }
 
-BattleSession::BattleSession(Engine& engine) : engine(engine), choices(std::make_shared<ChoiceRecorder>()) {
-    GameAnalytics().AddTap(choices);
+BattleSession::BattleSession(Engine& engine)
+    : engine(engine), choices(std::make_shared<ChoiceRecorder>(GameAnalytics().Sink())) {
+    GameAnalytics().SetSink(choices);
 }
 
 BattleSession::~BattleSession() {
-    GameAnalytics().RemoveTap(choices.get());
+    if (GameAnalytics().Sink() == choices)
+        GameAnalytics().SetSink(choices->next);
 }
 
 void BattleSession::StartAtNextFrame(Engine& engine) {
@@ -131,9 +148,25 @@ void BattleSession::Sample() {
     if (EcsWorld* world = engine.Module<EcsConversion>().World())
         mostEnemiesAlive =
             std::max(mostEnemiesAlive, world->GetFilter<LivingEnemiesFilter>().GetEntitiesCount());
+    SampleBosses();
     const IPlayerLogic* logic = OnStartup<IPlayerLogic>(engine);
     if (resultAt < 0.0f && logic && logic->LevelResultState().Value() != LevelResultState::Unknown)
         resultAt = engine.Clock().time;
+}
+
+void BattleSession::SampleBosses() {
+    EcsWorld* world = engine.Module<EcsConversion>().World();
+    if (!world)
+        return;
+    Bosses& bosses = world->GetFilter<Bosses>();
+    for (int i : bosses) {
+        const EcsEntity boss = bosses.GetEntity(i);
+        const std::pair<int, std::uint32_t> key{boss.Id(), boss.Gen()};
+        if (bossesSeen.insert(key).second && bossFightStart < 0.0f)
+            bossFightStart = engine.Clock().time;
+        if (boss.Has<DyingEnemyTag>())
+            bossesDying.insert(key);
+    }
 }
 
 void BattleSession::ReportHero(BattleReport& r) const {
@@ -181,6 +214,11 @@ BattleReport BattleSession::Report() const {
     const IPlayerLogic* logic = OnStartup<IPlayerLogic>(engine);
     r.result = EnumName(logic ? logic->LevelResultState().Value() : LevelResultState::Unknown);
     r.upgrades = choices->upgrades;
+    r.bossesAppeared = static_cast<int>(bossesSeen.size());
+    r.bossesKilled = static_cast<int>(bossesDying.size());
+    r.bossFightStart = bossFightStart;
+    if (logic && logic->LevelResultState().Value() == LevelResultState::Win && bossFightStart >= 0.0f)
+        r.bossSecondsToKill = resultAt - bossFightStart;
     ReportHero(r);
     ReportAds(r);
     if (!frameMs.empty()) {

@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/scene/Engine.h"
 
+#include "platform/ecs/EcsEntity.h"
+
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wb::app {
@@ -23,6 +27,13 @@ struct BattleReport {
     std::string result;
     /// Most living enemies at the end of any frame.
     int mostEnemiesAlive = 0;
+    /// Bosses that came into the battle, and those of them that were killed.
+    int bossesAppeared = 0;
+    int bossesKilled = 0;
+    /// Game time at which the first boss came; negative when none did.
+    float bossFightStart = -1.0f;
+    /// Seconds from the first boss's coming to the victory; negative when the bosses were not beaten.
+    float bossSecondsToKill = -1.0f;
     /// The upgrades chosen, in order ("SmallArms:Uzi", "Player:Armor").
     std::vector<std::string> upgrades;
     /// The hero's guns by name, with their levels.
@@ -68,6 +79,7 @@ public:
 private:
     class ChoiceRecorder;
     void Sample();
+    void SampleBosses();
     void ReportHero(BattleReport& r) const;
     void ReportAds(BattleReport& r) const;
 
@@ -77,6 +89,10 @@ private:
     /// Game time at which the result was first seen; negative while there is none.
     float resultAt = -1.0f;
     std::shared_ptr<ChoiceRecorder> choices;
+    /// Every boss seen, by entity id and generation, and those seen dying.
+    std::set<std::pair<int, std::uint32_t>> bossesSeen;
+    std::set<std::pair<int, std::uint32_t>> bossesDying;
+    float bossFightStart = -1.0f;
 };
 
 } // namespace wb::app

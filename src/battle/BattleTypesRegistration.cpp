@@ -2,6 +2,9 @@
 
 #include "base/Providers.h"
 #include "battle/Startup.h"
+#include "enemies/AnimatorStateShow.h"
+#include "enemies/EnemyLifeProgressLine.h"
+#include "enemies/ShakeCameraOnEnable.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/ecs/ConvertToEntity.h"
@@ -181,4 +184,14 @@ void RegisterBattleTypes() {
     if (!r.Find("ConvertToEntity"))
         r.Component<wb::ConvertToEntity>("ConvertToEntity");
     r.Component<Startup>("Startup").Operation("Setup", &Startup::Setup);
+    // Parts of the enemies' templates.
+    r.Component<EnemyLifeProgressLine>("EnemyLifeProgressLine")
+        .Field("fill", &EnemyLifeProgressLine::fill)
+        .Field("alwaysShown", &EnemyLifeProgressLine::alwaysShown);
+    r.Component<AnimatorStateShow>("AnimatorStateShow")
+        .Field("animator", &AnimatorStateShow::animator)
+        .Field("state", &AnimatorStateShow::state)
+        .Field("until", &AnimatorStateShow::until)
+        .Field("target", &AnimatorStateShow::target);
+    r.Component<ShakeCameraOnEnable>("ShakeCameraOnEnable");
 }

@@ -67,7 +67,10 @@ void DamageSystem::ShowLifeLine(DamagableTag& damagable, wb::Transform& enemy, E
         return;
     EnemyLifeProgressLine* line = lineObj ? lineObj->GetComponent<EnemyLifeProgressLine>() : nullptr;
     if (!line) {
-        line = &EnemyLifeProgressLine::Create(engine, enemy);
+        // The enemy's own bar when its template carries one, else a made one.
+        line = enemy.Owner().GetComponentInChildren<EnemyLifeProgressLine>(true);
+        if (!line)
+            line = &EnemyLifeProgressLine::Create(engine, enemy);
         damagable.lifeLineUI = &line->Owner();
     }
     line->Setup(damagable.Life / data->Life());

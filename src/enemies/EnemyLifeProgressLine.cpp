@@ -32,18 +32,34 @@ EnemyLifeProgressLine& EnemyLifeProgressLine::Create(wb::Engine& engine, wb::Tra
     return line;
 }
 
+void EnemyLifeProgressLine::Start() {
+    TakeFullFill();
+}
+
+void EnemyLifeProgressLine::TakeFullFill() {
+    const wb::Transform* tr = fill.Get();
+    if (measured || !tr)
+        return;
+    fullScale = tr->LocalScale();
+    fullPosition = tr->LocalPosition();
+    measured = true;
+}
+
 void EnemyLifeProgressLine::Setup(float lifeShare) {
     share = std::clamp(lifeShare, 0.0f, 1.0f);
+    TakeFullFill();
     if (wb::Transform* tr = fill.Get()) {
-        // Shrinks toward the bar's left end.
-        tr->SetLocalScale({FILL_SIZE.x * share, FILL_SIZE.y, FILL_SIZE.z});
-        tr->SetLocalPosition({-0.5f * WIDTH * (1.0f - share), 0.0f, 0.0f});
+        // Shrinks toward the bar's left end (the boxes are one unit long before their scale).
+        tr->SetLocalScale({fullScale.x * share, fullScale.y, fullScale.z});
+        tr->SetLocalPosition(fullPosition - glm::vec3(0.5f * fullScale.x * (1.0f - share), 0.0f, 0.0f));
     }
     timeLeft = SHOW_TIME;
     Owner().SetActive(true);
 }
 
 void EnemyLifeProgressLine::Update() {
+    if (alwaysShown)
+        return;
     timeLeft -= Clock().deltaTime;
     if (timeLeft <= 0.0f)
         Owner().SetActive(false);

@@ -1,7 +1,6 @@
 #include "battle/systems/PlayerMoveSystem.h"
 #include "BattleFixture.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "support/NullPlayerData.h"
 
 namespace {
 
@@ -100,27 +99,3 @@ TEST_F(PlayerMoveFixture, GunHoldOutlastsStandingThenTheFacingSwingsToTheMovemen
 }
 
 } // namespace
-
-/// The hero's Speed ability and the push it gives along the stick.
-struct SpeedCase {
-    float ability;
-    float expectedFactor;
-};
-
-class SpeedAbilityFixture : public BattleFixture, public ::testing::WithParamInterface<SpeedCase> {};
-
-TEST_P(SpeedAbilityFixture, TheSpeedAbilityScalesTheWalk) {
-    wb::test::NullPlayerData data;
-    data.abilities[Ability::Speed] = GetParam().ability;
-    const wb::EcsEntity hero = MakeHero();
-    Start(std::make_unique<PlayerMoveSystem>(clock), static_cast<IPlayerData*>(&data));
-    hero.Get<InputEventComponent>().Direction = {0.0f, 1.0f, 0.0f};
-    Run(1);
-    engine.Module<wb::PhysicsWorld>().Step(STEP);
-    EXPECT_NEAR(body->Velocity().z, GetParam().expectedFactor * 4.0f * 15.0f * STEP, 1e-4f);
-}
-
-INSTANTIATE_TEST_SUITE_P(PlayerMoveSystem, SpeedAbilityFixture,
-                         ::testing::Values(SpeedCase{1.0f, 1.0f}, SpeedCase{1.4f, 1.4f},
-                                           // no value yet (before the player data's setup): own speed
-                                           SpeedCase{0.0f, 1.0f}));

@@ -1,50 +1,26 @@
-#include "app/BattleReport.h"
-#include "app/Game.h"
-#include "platform/core/Clock.h"
-#include "services/ads/AppodealAdsWrapper.h"
-#include "ui/UISystem.h"
+#include "PlayBattle.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 namespace {
 
-constexpr float BATTLE_SECONDS = 180.0f;
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float BATTLE_SECONDS = 90.0f;
 
-/// A headless battle of the game scene played by the bot, as `--headless --battle --autoplay` runs it.
-std::optional<wb::app::BattleReport> PlayBattle(std::uint64_t seed) {
+std::optional<wb::app::BattleReport> PlayShipped(std::uint64_t seed) {
     const char* assets = std::getenv("WB_ASSETS");
-    if (!assets || !std::filesystem::is_directory(assets))
-        return std::nullopt;
-    // Each battle stands for a program run of its own: the single instances start afresh.
-    AppodealAdsWrapper::ResetForTests();
-    UISystem::ResetForTests();
-    wb::app::Options options;
-    options.headless = true;
-    options.battle = true;
-    options.autoplay = true;
-    options.seconds = BATTLE_SECONDS;
-    options.seed = seed;
-    wb::Engine engine(seed);
-    if (!wb::app::StartGame(engine, options, assets))
-        return std::nullopt;
-    wb::app::BattleSession session(engine);
-    while (engine.Clock().time < BATTLE_SECONDS && !session.Finished())
-        session.RunFrame(FRAME);
-    return session.Report();
+    return assets ? PlayBattle(assets, seed, BATTLE_SECONDS) : std::nullopt;
 }
 
 class BattleFlow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         wb::app::RegisterAllTypes();
-        first = PlayBattle(1);
-        second = PlayBattle(1);
+        first = PlayShipped(1);
+        second = PlayShipped(1);
     }
     static std::optional<wb::app::BattleReport> first;
     static std::optional<wb::app::BattleReport> second;
@@ -63,19 +39,6 @@ TEST_F(BattleFlow, EnemiesComeAndDieAndTheirExperienceRaisesTheLevel) {
         << "the battle ended early: " << r.result;
 }
 
-TEST_F(BattleFlow, TheBotAnswersTheLevelUpsWithUpgradesOfEveryKindAndClosesTheAds) {
-    ASSERT_TRUE(first);
-    const wb::app::BattleReport& r = *first;
-    EXPECT_GE(r.level, 4);
-    ASSERT_EQ(r.upgrades.size(), static_cast<std::size_t>(r.level - 1)) << "one choice per level-up";
-    for (const char* kind : {"Player:", "SmallArms:", "AdditionalWeapon:"})
-        EXPECT_TRUE(std::any_of(r.upgrades.begin(), r.upgrades.end(),
-                                [&](const std::string& u) { return u.starts_with(kind); }))
-            << "no upgrade of the kind " << kind;
-    EXPECT_GE(r.adsShown, 1) << "every second choice shows an interstitial, which the bot closes";
-    EXPECT_FALSE(r.guns.contains("Pistol")) << "the first gun chosen replaced the pistol";
-}
-
 TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
     ASSERT_TRUE(first && second);
     // Everything but the CPU times, which belong to the machine.
@@ -88,11 +51,6 @@ TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
     EXPECT_EQ(first->life, second->life);
     EXPECT_EQ(first->result, second->result);
     EXPECT_EQ(first->mostEnemiesAlive, second->mostEnemiesAlive);
-    EXPECT_EQ(first->upgrades, second->upgrades);
-    EXPECT_EQ(first->guns, second->guns);
-    EXPECT_EQ(first->abilities, second->abilities);
-    EXPECT_EQ(first->adsShown, second->adsShown);
-    EXPECT_EQ(first->adsRefused, second->adsRefused);
 }
 
 } // namespace

@@ -58,6 +58,30 @@ TEST_F(Damage, TheLifeLineHidesTwoSecondsAfterTheLastHit) {
     EXPECT_FALSE(line.ActiveSelf());
 }
 
+TEST_F(Damage, AnEnemyCarryingItsOwnAlwaysShownLineKeepsItShownUntilItDies) {
+    const wb::EcsEntity enemy = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);
+    wb::GameObject& own = engine.CreateObject("LifeLine", &TransformOf(enemy));
+    wb::GameObject& fill = engine.CreateObject("Fill", &own.GetTransform());
+    fill.GetTransform().SetLocalScale({2.0f, 0.2f, 0.3f});
+    auto& line = own.AddComponent<EnemyLifeProgressLine>();
+    line.fill = &fill.GetTransform();
+    line.alwaysShown = true;
+    engine.Frame(0.25f);
+
+    Hit(enemy, 2.5f);
+    Frames(1, 0.25f);
+    EXPECT_EQ(LifeLine(enemy), &line) << "no second line is made";
+    EXPECT_FLOAT_EQ(fill.GetTransform().LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(fill.GetTransform().LocalPosition().x, -0.25f) << "shrinks towards its left end";
+    for (int i = 0; i < 12; ++i)
+        engine.Frame(0.25f);
+    EXPECT_TRUE(own.ActiveSelf()) << "not hidden by time";
+
+    Hit(enemy, 10.0f);
+    Frames(1, 0.25f);
+    EXPECT_FALSE(own.ActiveSelf());
+}
+
 TEST_F(Damage, AKilledZombieDropsItsBonusAfterFourSecondsAndIsGoneTwoSecondsLater) {
     const float dt = 1.0f / 60.0f;
     const wb::EcsEntity enemy = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);

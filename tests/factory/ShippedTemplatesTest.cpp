@@ -1,10 +1,12 @@
 #include "FactoryFixture.h"
 
 #include "base/Providers.h"
+#include "enemies/EnemyLifeProgressLine.h"
 #include "factory/ContactSenders.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "toolkit/scene/CameraShake.h"
 
 #include <filesystem>
 
@@ -114,4 +116,38 @@ TEST_F(ShippedTemplatesTest, ARocketsExplosionWaitsHiddenAndRemovesItselfOnceItH
     for (int i = 0; i < 120 && explosion; ++i)
         Frame();
     EXPECT_FALSE(explosion);
+}
+
+TEST_F(ShippedTemplatesTest, TheBossShowsItsLifeGathersEachFireballInItsHandAndShakesTheCameraAsItLands) {
+    wb::GameObject& camera = engine.CreateObject("Camera");
+    auto& shakeAnimator = camera.AddComponent<wb::Animator>();
+    shakeAnimator.SetController("controllers/CameraShake");
+    camera.AddComponent<CameraShake>().CamerShakeAnimator = &shakeAnimator;
+    wb::Resources& resources = engine.Module<wb::Resources>();
+    wb::GameObject* boss = resources.Instantiate(*resources.LoadTemplate("prefabs/enemies/Boss1"));
+    Frame();
+    const EnemyBossTag& tag = EntityOf(boss).Get<EnemyBossTag>();
+    const auto* line = boss->GetComponentInChildren<EnemyLifeProgressLine>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->alwaysShown && line->Owner().ActiveSelf()) << "over it from the start";
+
+    const wb::Transform* right = tag.rightHandBullet->Find("Charge");
+    const wb::Transform* left = tag.leftHandBullet->Find("Charge");
+    ASSERT_TRUE(right && left);
+    const wb::GameObject* charge = &right->Owner();
+    EXPECT_FALSE(charge->ActiveSelf());
+    wb::Animator& animator = *EntityOf(boss).Get<AnimatorModelComponent>().animator.Get();
+    animator.SetInteger("attack", 1);
+    for (int i = 0; i < 30; ++i) // half a second into the wind-up
+        Frame();
+    EXPECT_TRUE(charge->ActiveSelf());
+    EXPECT_FALSE(left->Owner().ActiveSelf()) << "only the throwing hand";
+    for (int i = 0; i < 30; ++i) // past 0.9 s: the fireball has left
+        Frame();
+    EXPECT_FALSE(charge->ActiveSelf());
+
+    tag.initDropEffect->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(shakeAnimator.CurrentState(), "shake");
 }

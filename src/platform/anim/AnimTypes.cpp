@@ -8,9 +8,7 @@ namespace wb {
 
 void RegisterAnimTypes() {
     auto& r = TypeRegistry::Global();
-    r.Component<Animator>("Animator")
-        .Field("controller", &Animator::controller)
-        .Field("reach", &Animator::reach);
+    r.Component<Animator>("Animator").Field("controller", &Animator::controller);
     r.Component<ClipPlayer>("ClipPlayer")
         .Field("clips", &ClipPlayer::clips)
         .Field("playOnStart", &ClipPlayer::playOnStart);

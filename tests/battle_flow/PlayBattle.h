@@ -1,0 +1,36 @@
+#pragma once
+#include "app/BattleReport.h"
+#include "app/Game.h"
+#include "platform/core/Clock.h"
+#include "services/ads/AppodealAdsWrapper.h"
+#include "ui/UISystem.h"
+
+#include <filesystem>
+#include <optional>
+
+/// A headless battle of the game scene from `assets`, played by the bot for at most `seconds` (or
+/// until its result has stood for the wait before the results), as
+/// `--headless --battle --autoplay --seconds S --seed N --data-dir DIR` runs it. Nothing when the
+/// scene does not load. Types must be registered (`RegisterAllTypes`).
+inline std::optional<wb::app::BattleReport> PlayBattle(const std::filesystem::path& assets,
+                                                       std::uint64_t seed, float seconds) {
+    constexpr float FRAME = 1.0f / 60.0f;
+    if (!std::filesystem::is_directory(assets))
+        return std::nullopt;
+    // Each battle stands for a program run of its own: the single instances start afresh.
+    AppodealAdsWrapper::ResetForTests();
+    UISystem::ResetForTests();
+    wb::app::Options options;
+    options.headless = true;
+    options.battle = true;
+    options.autoplay = true;
+    options.seconds = seconds;
+    options.seed = seed;
+    wb::Engine engine(seed);
+    if (!wb::app::StartGame(engine, options, assets))
+        return std::nullopt;
+    wb::app::BattleSession session(engine);
+    while (engine.Clock().time < seconds && !session.Finished())
+        session.RunFrame(FRAME);
+    return session.Report();
+}
