@@ -8,9 +8,11 @@
 #include "base/ISceneContext.h"
 #include "base/ISoundBase.h"
 #include "base/IUISystem.h"
+#include "platform/core/Log.h"
 #include "platform/input/Joystick.h"
 
 #include <array>
+#include <cassert>
 
 namespace {
 
@@ -149,10 +151,19 @@ void Startup::StopMoveOutSytem() {
 }
 
 void Startup::SetSystemActive(const std::string& systemName, bool active) {
+    if (!_systems && !_fixedUpdateSystems)
+        return; // no battle yet
+    bool found = false;
     for (wb::EcsSystems* group : {_systems.get(), _fixedUpdateSystems.get()}) {
         if (!group)
             continue;
-        if (const int index = group->GetNamedRunSystem(systemName); index != wb::EcsSystems::NOT_FOUND)
+        if (const int index = group->GetNamedRunSystem(systemName); index != wb::EcsSystems::NOT_FOUND) {
             group->SetRunSystemState(index, active);
+            found = true;
+        }
+    }
+    if (!found) {
+        wb::log::Error("Startup: no scheduled system is named \"{0}\"", systemName);
+        assert(found && "a switch names a system that is not scheduled");
     }
 }

@@ -56,7 +56,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// Switches the named system in whichever group has it; an unknown name changes nothing.
+    /// Switches the named system in whichever group has it. Once the battle is set up, a name no group
+    /// has is a wiring fault: an assertion in debug builds, one error in release ones.
     virtual void SetSystemActive(const std::string& systemName, bool active);
     void RegisterFrameServices();
     void RegisterPhysicsServices();

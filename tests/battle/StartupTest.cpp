@@ -104,7 +104,14 @@ private:
     void SetSystemActive(const std::string& systemName, bool isActive) override {
         ASSERT_TRUE(active.count(systemName)) << systemName;
         active[systemName] = isActive;
+        switched.insert(systemName);
     }
+
+public:
+    /// Every name a switch has named.
+    std::set<std::string> switched;
+
+private:
     std::map<std::string, bool> active;
 };
 
@@ -156,6 +163,22 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"BossModeEnds", [](Startup& s) { s.SetBossMode(true), s.SetBossMode(false); },
                    AllBut({"EnemyMoveOutSystem", "EnemyBoss01System"})}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+TEST(StartupSwitchNames, EveryNameASwitchUsesIsScheduled) {
+    wb::Engine engine{1};
+    auto& startup = engine.CreateObject("Startup").AddComponent<RecordingStartup>();
+    startup.SetPause(true);
+    startup.SetBossMode(true);
+    startup.MainPersIsDie();
+    startup.StopMoveOutSytem();
+    std::set<std::string> scheduled;
+    for (auto* schedule : {&Startup::FrameSchedule, &Startup::PhysicsSchedule})
+        for (const Startup::ScheduledSystem& slot : schedule(engine))
+            scheduled.insert(slot.name);
+    for (const std::string& name : startup.switched)
+        EXPECT_TRUE(scheduled.count(name)) << name << " is switched but not scheduled";
+    EXPECT_EQ(startup.switched.size(), ALL_NAMES.size());
+}
 
 TEST(StartupPause, HidesTheJoystickFirstAndShowsItAgain) {
     wb::Engine engine{1};
