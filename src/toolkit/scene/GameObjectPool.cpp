@@ -34,6 +34,7 @@ void GameObjectPool::Initialize() {
 }
 
 void GameObjectPool::ReleaseAll() {
+    cursor = 0;
     for (auto& item : _items)
         if (wb::GameObject* o = item.Get()) {
             o->SetActive(false);
@@ -44,19 +45,29 @@ void GameObjectPool::ReleaseAll() {
 
 wb::GameObject* GameObjectPool::Get() {
     Initialize();
-    for (auto& item : _items) {
-        if (!item) {
+    // The scan starts after the copy handed out last and wraps round: copies come back in about
+    // the order they went out, so the next free one is mostly the first looked at.
+    const std::size_t count = _items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = (cursor + k) % count;
+        wb::Handle<wb::GameObject>& item = _items[i];
+        wb::GameObject* o = item.Get();
+        if (!o) {
             item = Create();
-            return item.Get();
+            o = item.Get();
+        } else if (o->ActiveSelf()) {
+            continue;
+        } else {
+            o->SetActive(true);
         }
-        if (!item->ActiveSelf()) {
-            item->SetActive(true);
-            return item.Get();
-        }
+        cursor = i + 1;
+        return o;
     }
     wb::GameObject* created = Create();
-    if (created)
+    if (created) {
         _items.emplace_back(created);
+        cursor = 0;
+    }
     return created;
 }
 

@@ -6,7 +6,8 @@
 
 /// Copies of one template kept for reuse: Get hands out an inactive copy (making one when all are
 /// in use), ReleaseAll takes every copy back. A copy destroyed from outside is replaced when its
-/// place comes up.
+/// place comes up. Get looks on from the copy it handed out last, so a fresh pool hands its copies
+/// out in order.
 class GameObjectPool : public wb::Component {
 public:
     /// Where the copies' layer comes from. The layer of an object is that of its mesh renderers.
@@ -28,8 +29,8 @@ public:
     [[nodiscard]] const wb::Template* Prefab() const { return _prefab.Get(GetEngine()); }
     [[nodiscard]] const std::vector<wb::Handle<wb::GameObject>>& Items() const { return _items; }
 
-    /// An inactive copy, shown; a new one when every copy is in use. Null when the template cannot
-    /// be copied.
+    /// An inactive copy, shown (the next one after the copy handed out last); a new one when every copy
+    /// is in use. Null when the template cannot be copied.
     virtual wb::GameObject* Get();
     /// Get, put under `parent`.
     virtual wb::GameObject* Get(wb::Transform* parent);
@@ -56,4 +57,5 @@ protected:
 private:
     std::vector<wb::Handle<wb::GameObject>> _items;
     bool _initialized = false;
+    std::size_t cursor = 0; // where the next scan starts
 };

@@ -76,8 +76,12 @@ TEST_F(PoolFixture, ACopyDestroyedFromOutsideIsReplacedWhenItsPlaceComesUp) {
     ASSERT_EQ(pool->Items().size(), 3u);
     EXPECT_EQ(first->GetTransform().LocalScale(), glm::vec3(2.0f));
     engine.Destroy(*first);
+    // The next two Gets take the other copies; the third reaches the destroyed one's place.
+    pool->Get();
+    pool->Get();
     GameObject* replacement = pool->Get();
-    EXPECT_NE(replacement, nullptr);
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_NE(replacement, first);
     EXPECT_EQ(pool->Items()[0].Get(), replacement);
     EXPECT_EQ(pool->Items().size(), 3u);
 }
