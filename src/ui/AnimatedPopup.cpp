@@ -1,6 +1,7 @@
 #include "ui/AnimatedPopup.h"
 
 #include "platform/app/FrameServices.h"
+#include "toolkit/effects/CanvasGroupFade.h"
 
 namespace {
 
@@ -11,16 +12,6 @@ using wb::tween::TweenSettings;
 
 /// The popups' back curves bend with overshoot 1.0, a softer swing than the common 1.70158.
 constexpr float POPUP_OVERSHOOT = 1.0f;
-
-Tween Alpha(wb::CanvasGroup& group, float to, TweenSettings settings) {
-    const wb::Handle<wb::CanvasGroup> g(&group);
-    return Tween::To([g] { return g ? g->alpha : 0.0f; },
-                     [g](float a) {
-                         if (g)
-                             g->alpha = a;
-                     },
-                     to, std::move(settings));
-}
 
 Tween BodyY(wb::RectTransform& body, float to, TweenSettings settings) {
     const wb::Handle<wb::RectTransform> b(&body);
@@ -71,10 +62,12 @@ void AnimatedPopup::AnimateOpen() {
 
     Sequence sequence;
     if (_backgroundGroup)
-        sequence.Insert(0.0f, Alpha(*_backgroundGroup, 1.0f, {.duration = 0.5f * d, .ease = Ease::OutSine}));
-    if (_bodyGroup)
         sequence.Insert(
-            0.0f, Alpha(*_bodyGroup, 1.0f, {.duration = 0.5f * d, .delay = 0.2f * d, .ease = Ease::OutSine}));
+            0.0f, effects::FadeAlpha(*_backgroundGroup, 1.0f, {.duration = 0.5f * d, .ease = Ease::OutSine}));
+    if (_bodyGroup)
+        sequence.Insert(0.0f,
+                        effects::FadeAlpha(*_bodyGroup, 1.0f,
+                                           {.duration = 0.5f * d, .delay = 0.2f * d, .ease = Ease::OutSine}));
     if (_body)
         sequence.Insert(
             0.0f, BodyY(*_body, 0.0f, {.duration = d, .ease = Ease::OutBack, .overshoot = POPUP_OVERSHOOT}));
@@ -92,11 +85,13 @@ void AnimatedPopup::AnimateClose(std::function<void()> completion) {
         sequence.Insert(0.0f, BodyY(*_body, _bottomBodyY,
                                     {.duration = d, .ease = Ease::InBack, .overshoot = POPUP_OVERSHOOT}));
     if (_backgroundGroup)
-        sequence.Insert(0.0f, Alpha(*_backgroundGroup, 0.0f,
-                                    {.duration = 0.5f * d, .delay = 0.5f * d, .ease = Ease::InSine}));
+        sequence.Insert(0.0f,
+                        effects::FadeAlpha(*_backgroundGroup, 0.0f,
+                                           {.duration = 0.5f * d, .delay = 0.5f * d, .ease = Ease::InSine}));
     if (_bodyGroup)
-        sequence.Insert(
-            0.0f, Alpha(*_bodyGroup, 0.0f, {.duration = 0.8f * d, .delay = 0.2f * d, .ease = Ease::InSine}));
+        sequence.Insert(0.0f,
+                        effects::FadeAlpha(*_bodyGroup, 0.0f,
+                                           {.duration = 0.8f * d, .delay = 0.2f * d, .ease = Ease::InSine}));
     sequence.InsertCallback(d, [completion = std::move(completion)] {
         if (completion)
             completion();

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/BossFightPopup.h"
 #include "ui/TutorialControlPopup.h"
 #include "ui/WaveTitlePopup.h"
@@ -69,6 +70,21 @@ TEST_F(NoticeTest, NoticesCloseThemselvesAfterTwoSecondsAndStayListed) {
     Seconds(1.0f); // 2.01 s after the boss notice opened
     EXPECT_EQ(bossCloses, 1);
     EXPECT_TRUE(ui->GetOpenedPopups().empty());
+}
+
+TEST_F(NoticeTest, NoticesFadeInAtOnceAndOutAsTheyClose) {
+    auto* wave = ui->OpenPopup<WaveTitlePopup>("UIPopups/WaveTitlePopup", {0, 12});
+    ASSERT_NE(wave, nullptr);
+    const auto* group = wave->Owner().GetComponent<wb::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Seconds(1.4f); // 1.7 s: still fully shown
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Seconds(0.2f); // 1.9 s: the last quarter second fades out
+    EXPECT_NEAR(group->alpha, 0.4f, 0.1f);
+    EXPECT_TRUE(wave->Owner().ActiveSelf()) << "shown until it closes";
 }
 
 TEST_F(NoticeTest, TheControlTutorialWaitsForTheFirstPress) {

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRegistration.h"
 #include "services/analytics/AnalyticsBackends.h"
+#include "toolkit/effects/EffectsTypesRegistration.h"
 #include "ui/UISystem.h"
 #include "ui/UiGameTypesRegistration.h"
 
@@ -37,6 +38,7 @@ protected:
     UiFixture() {
         wb::RegisterUiTypes();
         RegisterUiGameTypes();
+        RegisterEffectsTypes(); // the templates' fades, presses and pulses
         UISystem::ResetForTests();
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(dir.Path()));
         engine.Module<wb::Routines>();

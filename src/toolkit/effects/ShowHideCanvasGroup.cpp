@@ -1,10 +1,8 @@
 #include "toolkit/effects/ShowHideCanvasGroup.h"
 
-#include "platform/core/Clock.h"
-#include "platform/routine/Routines.h"
+#include "platform/app/FrameServices.h"
 #include "platform/ui/CanvasGroup.h"
-
-#include <algorithm>
+#include "toolkit/effects/CanvasGroupFade.h"
 
 void ShowHideCanvasGroup::Show(float time, std::function<void()> onOver) {
     Owner().SetActive(true);
@@ -17,23 +15,32 @@ void ShowHideCanvasGroup::Hide(float time, std::function<void()> onOver) {
 
 void ShowHideCanvasGroup::Fade(bool hide, float time, std::function<void()> onOver) {
     // Two fades would fight over the alpha: the newer one wins and the older one's callback lapses.
-    auto& routines = GetEngine().Module<wb::Routines>();
-    routines.Stop(fade);
-    fade = routines.Start(*this, FadeRoutine(hide, time, std::move(onOver)));
+    auto& tweens = GetEngine().Module<wb::TweenModule>().Tweens();
+    tweens.Kill(fade);
+    auto* group = Owner().GetComponent<wb::CanvasGroup>();
+    if (!group) {
+        if (onOver)
+            onOver();
+        return;
+    }
+    if (time <= 0.0f) { // nothing to fade: the alpha stays as it is
+        Finish(hide, onOver);
+        return;
+    }
+    group->alpha = hide ? 1.0f : 0.0f;
+    const wb::Handle<ShowHideCanvasGroup> self(this);
+    wb::tween::TweenSettings settings{.duration = time, .ease = wb::tween::Ease::Linear};
+    settings.onComplete = [self, hide, onOver = std::move(onOver)] {
+        if (self)
+            self->Finish(hide, onOver);
+    };
+    fade = tweens.Play(effects::FadeAlpha(*group, hide ? 0.0f : 1.0f, std::move(settings)), Watch());
 }
 
-wb::Routine ShowHideCanvasGroup::FadeRoutine(bool hide, float time, std::function<void()> onOver) {
-    const wb::Handle<wb::CanvasGroup> group(Owner().GetComponent<wb::CanvasGroup>());
-    if (group) {
-        for (float timer = 0.0f; timer < time && group;) {
-            timer = std::min(timer + Clock().deltaTime, time);
-            group->alpha = hide ? 1.0f - timer / time : timer / time;
-            co_await wb::WaitFrame{};
-        }
-        if (activateDisactivateInOver)
-            Owner().SetActive(!hide);
-    }
-    fade = 0;
+void ShowHideCanvasGroup::Finish(bool hide, const std::function<void()>& onOver) {
+    fade = {};
+    if (activateDisactivateInOver)
+        Owner().SetActive(!hide);
     if (onOver)
         onOver();
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/TweenManager.h"
 
 #include <functional>
 
@@ -17,13 +17,13 @@ public:
     void Show(float time, std::function<void()> onOver);
     void Show(float time) { Show(time, nullptr); }
     /// Fades the group from 1 to 0 over `time` seconds (the object stays shown meanwhile); then calls
-    /// `onOver`.
+    /// `onOver`. Without a canvas group it calls `onOver` at once and leaves the object as it is.
     void Hide(float time, std::function<void()> onOver);
     void Hide(float time) { Hide(time, nullptr); }
 
 private:
     void Fade(bool hide, float time, std::function<void()> onOver);
-    wb::Routine FadeRoutine(bool hide, float time, std::function<void()> onOver);
+    void Finish(bool hide, const std::function<void()>& onOver);
 
-    int fade = 0; // routine id, 0 when none
+    wb::tween::TweenHandle fade;
 };

@@ -98,17 +98,20 @@ protected:
 TEST_F(CanvasGroupFade, ShowFadesInLinearlyAndHideFadesOutThenHides) {
     fader.Show(0.5f, [this] { ++overs; });
     EXPECT_TRUE(object.ActiveSelf()) << "shown before the fade";
-    Frames(3);
+    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
+    Frames(4);
     EXPECT_FLOAT_EQ(group.alpha, 0.5f) << "four frames of 1/16 s into 0.5 s";
-    Frames(5);
+    Frames(3);
+    EXPECT_EQ(overs, 0);
+    Frames(1);
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
     EXPECT_EQ(overs, 1);
 
     fader.Hide(0.5f, [this] { ++overs; });
-    Frames(5);
+    Frames(6);
     EXPECT_FLOAT_EQ(group.alpha, 0.25f);
     EXPECT_TRUE(object.ActiveSelf()) << "shown while it fades";
-    Frames(3);
+    Frames(2);
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_EQ(overs, 2);
 }
@@ -121,6 +124,16 @@ TEST_F(CanvasGroupFade, ANewFadeTakesOverFromTheOneRunning) {
     EXPECT_FLOAT_EQ(group.alpha, 0.0f);
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_EQ(overs, 10) << "only the newer fade calls back";
+}
+
+TEST_F(CanvasGroupFade, AFadeOfNoTimeShowsOrHidesAtOnceWithoutTouchingTheAlpha) {
+    group.alpha = 0.3f;
+    fader.Show(0.0f, [this] { ++overs; });
+    EXPECT_TRUE(object.ActiveSelf());
+    fader.Hide(0.0f, [this] { ++overs; });
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_FLOAT_EQ(group.alpha, 0.3f);
+    EXPECT_EQ(overs, 2);
 }
 
 TEST_F(EffectsFixture, FadeWithoutACanvasGroupCallsBackAtOnceAndLeavesTheObject) {
