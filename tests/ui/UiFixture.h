@@ -10,6 +10,7 @@
 #include "platform/ui/UiRegistration.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
+#include "toolkit/scene/SceneTypesRegistration.h"
 #include "ui/UISystem.h"
 #include "ui/UiGameTypesRegistration.h"
 
@@ -39,6 +40,7 @@ protected:
         wb::RegisterUiTypes();
         RegisterUiGameTypes();
         RegisterEffectsTypes(); // the templates' fades, presses and pulses
+        RegisterSceneTypes(); // popups close with the back key
         UISystem::ResetForTests();
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(dir.Path()));
         engine.Module<wb::Routines>();
