@@ -1,6 +1,7 @@
 #include "toolkit/timers/CountdownTimer.h"
 
 #include "platform/app/WallClock.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Routines.h"
 
@@ -33,8 +34,10 @@ wb::Routine CountdownTimer::TickRoutine() {
         CompleteTimer();
         co_return;
     }
-    for (;;) {
-        co_await wb::WaitSeconds{1.0f};
+    // Each tick is due a whole number of seconds after the start, so late frames do not add up.
+    const float start = Clock().time;
+    for (int ticks = 1;; ++ticks) {
+        co_await wb::WaitSeconds{start + static_cast<float>(ticks) - Clock().time};
         --s;
         UpdateTimer(s);
         OnTick.Invoke(*this);

@@ -42,6 +42,22 @@ TEST_F(Countdown, TicksEverySecondAndCompletesAfterTheTickBelowZero) {
     EXPECT_EQ(heard.size(), 6u) << "no ticks after completion";
 }
 
+TEST_F(Countdown, LateFramesDoNotDelayTheLaterTicks) {
+    timer.StartTimer(3);
+    const float started = engine->Clock().time;
+    std::vector<float> at;
+    timer.OnTick.Add([&](CountdownTimer&) { at.push_back(engine->Clock().time - started); });
+    // Frames of 0.24 s: each tick comes at the first frame past its whole second (a timer that
+    // waited a second from each late tick would tick at 1.2, 2.4, 3.6 and 4.8).
+    for (int i = 0; i < 20; ++i)
+        engine->Frame(0.24f);
+    ASSERT_EQ(at.size(), 4u);
+    EXPECT_NEAR(at[0], 1.2f, 1e-4f);
+    EXPECT_NEAR(at[1], 2.16f, 1e-4f);
+    EXPECT_NEAR(at[2], 3.12f, 1e-4f);
+    EXPECT_NEAR(at[3], 4.08f, 1e-4f);
+}
+
 TEST_F(Countdown, SplitsTheCountIntoHoursMinutesAndSeconds) {
     timer.StartTimer(3725);
     EXPECT_EQ(timer.RemainingHours(), 1);
