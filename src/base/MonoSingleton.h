@@ -1,20 +1,14 @@
 #pragma once
 #include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 #include "platform/scene/Engine.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace detail {
 /// Readable C++ name of T, used in the single-instance messages.
 template <class T> std::string FullTypeName() {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : typeid(T).name();
+    return wb::ReadableTypeName(typeid(T));
 }
 } // namespace detail
 

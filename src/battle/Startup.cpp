@@ -9,6 +9,7 @@
 #include "base/ISoundBase.h"
 #include "base/IUISystem.h"
 #include "platform/core/Log.h"
+#include "platform/ecs/EcsConversion.h"
 #include "platform/input/Joystick.h"
 
 #include <array>
@@ -88,7 +89,8 @@ void Startup::RegisterFrameServices() {
         .Inject(self.GetComponent<IUISystem>())
         .Inject(self.GetComponent<IBattleFactory>())
         .Inject(static_cast<IStartup*>(this))
-        .Inject(self.GetComponent<ISoundBase>());
+        .Inject(self.GetComponent<ISoundBase>())
+        .Register(&GetEngine().Module<wb::EcsConversion>());
 }
 
 void Startup::RegisterPhysicsServices() {

@@ -40,7 +40,7 @@ std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine)
     const wb::GameClock& clock = engine.Clock();
     wb::reactive::Scheduler& scheduler = engine.Module<wb::ReactiveModule>().Scheduler();
     std::vector<ScheduledSystem> order;
-    order.push_back(Slot<wb::EcsConversionSystem>({}, engine));
+    order.push_back(Slot<wb::EcsConversionSystem>({}));
     order.push_back(Slot<GameInitSystem>({}));
     order.push_back(Slot<InputEventSystem>(INPUT_EVENT_SYSTEM_NAME));
     order.push_back(Slot<BulletMoveSystem>(BULLET_MOVE_SYSTEM_NAME, clock));

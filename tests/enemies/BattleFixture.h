@@ -29,16 +29,18 @@ protected:
     /// whose main-thread queue then delivers what the systems subscribed to.
     template <class... S> void Start(std::unique_ptr<S>... added) {
         (systems->Add(std::move(added)), ...);
-        systems->Inject(static_cast<IGameData*>(&gameData))
-            .Inject(static_cast<IPlayerData*>(&player))
-            .Inject(static_cast<IPlayerLogic*>(&player))
-            .Inject(static_cast<IUISystem*>(&ui))
-            .Inject(static_cast<IBattleFactory*>(&factory))
-            .Inject(static_cast<IStartup*>(&startup))
-            .Inject(static_cast<ISoundBase*>(&sound))
-            .Inject(static_cast<ISceneContext*>(&sceneContext));
+        RegisterDoubles(*systems);
         systems->Init();
         scheduler.DrainMainThread();
+    }
+    void RegisterDoubles(wb::EcsSystems& group) {
+        group.Register<IGameData>(&gameData)
+            .Register<IPlayerData, IPlayerLogic>(&player)
+            .Register<IUISystem>(&ui)
+            .Register<IBattleFactory>(&factory)
+            .Register<IStartup>(&startup)
+            .Register<ISoundBase>(&sound)
+            .Register<ISceneContext>(&sceneContext);
     }
 
     void Frames(int count, float dt) {

@@ -106,7 +106,7 @@ TEST_F(Strike, TwoStrikesBeforeTheDamageRunCountOnceWithTheLaterDamage) {
     MakeEnemy({0.0f, 0.0f, 2.0f}, 10.0f, 9.0f);
     auto damage = std::make_unique<wb::EcsSystems>(world);
     damage->Add(std::make_unique<DamageSystem>(engine, clock, scheduler));
-    damage->Inject(static_cast<IPlayerData*>(&player)).Inject(static_cast<IPlayerLogic*>(&player));
+    RegisterDoubles(*damage);
     damage->Init();
 
     Steps(1 + 38); // both land in the same step

@@ -58,7 +58,8 @@ protected:
         factory->bulletsRoot = &engine.CreateObject("bulletsRoot").GetTransform();
         factory->bonusesRoot = &engine.CreateObject("bonusesRoot").GetTransform();
 
-        systems.Add(std::make_unique<wb::EcsConversionSystem>(engine));
+        systems.Add(std::make_unique<wb::EcsConversionSystem>())
+            .Register(&engine.Module<wb::EcsConversion>());
         systems.Init();
     }
     ~FactoryFixture() override {

@@ -213,7 +213,7 @@ TEST_F(BurstFixture, ABurstRunsToItsEndWhileTheSystemIsSwitchedOff) {
     const wb::EcsEntity enemy = SpawnEnemy({0.0f, 0.0f, 10.0f});
     systems->Add(std::make_unique<PlayerShootingAutomatSystem>(engine), "PlayerShootingSystem4");
     playerData.Own(GunType::Automat, 0.25f, 5.0f, 25.0f);
-    systems->Inject(static_cast<IPlayerData*>(&playerData)).Inject(static_cast<IBattleFactory*>(&factory));
+    RegisterServices();
     systems->Init();
     int hits = 0;
     while (engine.Clock().time < 1.5f) {

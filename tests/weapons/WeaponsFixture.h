@@ -155,11 +155,15 @@ protected:
     /// Adds the systems in order with the battle's services and initialises the group.
     template <class... S> void Start(std::unique_ptr<S>... added) {
         (systems->Add(std::move(added)), ...);
-        systems->Inject(static_cast<IGameData*>(&gameData))
-            .Inject(static_cast<IPlayerData*>(&playerData))
-            .Inject(static_cast<IBattleFactory*>(&factory))
-            .Inject(static_cast<ISoundBase*>(&sound));
+        RegisterServices();
         systems->Init();
+    }
+    void RegisterServices() {
+        systems->Register<IGameData>(&gameData)
+            .Register<IPlayerData>(&playerData)
+            .Register<IBattleFactory>(&factory)
+            .Register<ISoundBase>(&sound)
+            .Register(&engine.Module<wb::EcsConversion>());
     }
 
     void Frame() { engine.Frame(FRAME); }

@@ -5,11 +5,11 @@
 namespace wb {
 
 void EcsConversionSystem::PreInit() {
-    engine.Module<EcsConversion>().Begin(*world);
+    conversion->Begin(*world);
 }
 
 void EcsConversionSystem::Destroy() {
-    engine.Module<EcsConversion>().End(*world);
+    conversion->End(*world);
 }
 
 } // namespace wb

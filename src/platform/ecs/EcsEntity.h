@@ -20,9 +20,15 @@ public:
     [[nodiscard]] bool IsNull() const { return world == nullptr && id == 0 && gen == 0; }
     [[nodiscard]] bool IsAlive() const;
 
-    /// Get-or-add: the entity's record of type T, attaching a value-initialised one if it has none.
-    /// The reference stays valid until the next record of type T is attached to any entity.
+    /// Each reference to a record stays valid until the next record of type T is attached to any entity.
+    /// The same as `GetOrAdd`.
     template <class T> T& Get() const;
+    /// Attaches a value-initialised record of type T, which the entity must not have yet: asserts in
+    /// debug builds; in release an error is logged and the record it has is returned as it is.
+    template <class T> T& Add() const;
+    /// The entity's record of type T, attaching a value-initialised one if it has none; for the rules
+    /// that mean "get or add" (an event attached to a hit entity that may already carry one).
+    template <class T> T& GetOrAdd() const;
     template <class T> [[nodiscard]] bool Has() const;
     /// The entity's record of type T, or nullptr; never attaches.
     template <class T> [[nodiscard]] T* TryGet() const;

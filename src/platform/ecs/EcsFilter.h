@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace wb {
@@ -19,7 +20,7 @@ template <class... T> struct Exc {};
 /// systems hold a pointer to it (`EcsWorld::GetFilter`).
 ///
 /// Iterate with a range loop, which locks the filter for the whole loop:
-///     for (int i : *_filter) { auto& enemy = _filter->Get1(i); ... }
+///     for (int i : *_filter) { auto& enemy = _filter->Get<EnemyComponent>(i); ... }
 /// While locked, changes that would move an entity into or out of this filter are queued and
 /// applied in order when the outermost lock ends, so the loop covers exactly the entities counted
 /// when it began; other filters change at once. Destroying the entity at the current index is fine.
@@ -125,11 +126,31 @@ inline EcsFilterBase::Iterator EcsFilterBase::begin() {
 
 template <class IncList, class ExcList = Exc<>> class EcsFilter;
 
+namespace detail {
+
+/// Position of T in the include list, or -1.
+template <class T, class... I> constexpr int IncludeIndex() {
+    constexpr std::array<bool, sizeof...(I)> matches{std::is_same_v<T, I>...};
+    for (int k = 0; k < static_cast<int>(matches.size()); ++k)
+        if (matches[k])
+            return k;
+    return -1;
+}
+
+} // namespace detail
+
 template <class... I, class... E> class EcsFilter<Inc<I...>, Exc<E...>> final : public EcsFilterBase {
     static_assert(sizeof...(I) >= 1 && sizeof...(I) <= MAX_INCLUDES, "a filter includes one to six types");
     static_assert(sizeof...(E) <= MAX_EXCLUDES, "a filter excludes at most two types");
 
 public:
+    /// The entity's record of the included type T at the index; like `EcsEntity::Get`, valid until
+    /// the next record of that type is attached. Records of other types: `GetEntity(index).Get<T>()`.
+    template <class T> [[nodiscard]] T& Get(int index) const {
+        constexpr int k = detail::IncludeIndex<std::remove_const_t<T>, I...>();
+        static_assert(k >= 0, "filter.Get<T> reads a type of the include list");
+        return std::get<k>(pools)->Item(SlotAt(k, index));
+    }
     /// The N-th included record (counted from 1, in include-list order) of the entity at the index;
     /// like `EcsEntity::Get`, valid until the next record of that type is attached.
     template <int N> [[nodiscard]] auto& Get(int index) const {

@@ -1,71 +1,73 @@
 #pragma once
+#include "platform/ecs/EcsTypeIndex.h"
 #include "platform/ecs/EcsWorld.h"
 
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 namespace wb {
 
+class IEcsSystem;
+
 namespace detail {
 
-/// A service registered with a group: its address and a function that throws that address as a
-/// pointer to the type it was registered with.
+/// A service as registered under one interface: the interface's service index and the object's
+/// address already converted to a pointer to that interface.
 struct EcsService {
+    int type;
     void* object;
-    void (*throwAsRegistered)(void* object);
+    /// Registered through a pointer to const: it fills only fields that point to const.
+    bool readOnly;
 };
 
-template <class T> [[noreturn]] void ThrowAsRegistered(void* object) {
-    throw static_cast<T*>(object);
-}
+/// Tells a filter field from a service field without needing the service's type to be complete.
+template <class T> struct IsEcsFilter : std::false_type {};
+template <class I, class E> struct IsEcsFilter<EcsFilter<I, E>> : std::true_type {};
 
 } // namespace detail
 
 /// Fills the fields that a system lists in `IEcsSystem::Declare`:
-///     void Declare(EcsInjector& inj) override { inj.Fields(_world, _filter, _playerLogic); }
+///     void Declare(EcsInjector& inj) override { inj.Fields(_world, _filter, _playerLogic, clock); }
 /// An `EcsWorld*` field receives the group's world, an `EcsFilter<...>*` field the world's shared
-/// filter of that list, and any other pointer the first registered service whose pointer converts
-/// implicitly to the field's type (the object is or derives from that type).
-///
-/// C++ has no reflection and no run-time upcast from an erased type, so the conversion test lets
-/// the language decide: each service is thrown as its registered pointer type and caught as the
-/// field's type, which matches exactly when the pointer would convert. It costs a throw per tried
-/// service and field, paid once at group init, never per frame; no exception leaves the injector.
-/// Register concrete objects (or every interface they should serve, in order): an object registered
-/// through one interface pointer does not fill fields of its other interfaces.
+/// filter of that list, and any other `I*` field the first service registered under `I`
+/// (`EcsSystems::Register`). A field that nothing fills is a wiring fault: it asserts in debug
+/// builds; in release one error names the system and the field, and the group leaves the system out.
 class EcsInjector {
 public:
-    EcsInjector(EcsWorld& world, const std::vector<detail::EcsService>& services)
-        : world(world), services(services) {}
-
     template <class T> void Field(T*& field) {
-        if constexpr (std::is_same_v<std::remove_const_t<T>, EcsWorld>)
+        using Plain = std::remove_const_t<T>;
+        if constexpr (std::is_same_v<Plain, EcsWorld>) {
             field = &world;
-        else if constexpr (std::is_base_of_v<EcsFilterBase, T>)
-            field = &world.GetFilter<std::remove_const_t<T>>();
-        else
-            field = FindService<T>();
+        } else if constexpr (detail::IsEcsFilter<Plain>::value) {
+            field = &world.GetFilter<Plain>();
+        } else {
+            field = static_cast<T*>(FindService(detail::EcsServiceTypeIndex<Plain>(), std::is_const_v<T>));
+            if (!field)
+                ReportMissing(typeid(Plain*)); // a pointer type: the service's may be incomplete here
+        }
     }
     template <class... T> void Fields(T*&... fields) { (Field(fields), ...); }
 
 private:
-    template <class T> T* FindService() const {
-        for (const detail::EcsService& service : services) {
-            try {
-                service.throwAsRegistered(service.object);
-            } catch (T* match) {
-                return match;
-            } catch (...) {
-            }
-        }
-        ReportNoService(typeid(T).name());
-        return nullptr;
-    }
-    static void ReportNoService(const char* typeName);
+    friend class EcsSystems;
+    EcsInjector(EcsWorld& world, const std::vector<detail::EcsService>& services)
+        : world(world), services(services) {}
+
+    /// Starts the declaration of one system; `name` is its name in the group, empty when unnamed.
+    void Begin(const IEcsSystem& system, const std::string& name);
+    /// Some field of the system begun last was left empty.
+    [[nodiscard]] bool HasMissing() const { return missing; }
+
+    [[nodiscard]] void* FindService(int type, bool readOnlyField) const;
+    void ReportMissing(const std::type_info& fieldPointerType);
 
     EcsWorld& world;
     const std::vector<detail::EcsService>& services;
+    const IEcsSystem* system = nullptr;
+    const std::string* systemName = nullptr;
+    bool missing = false;
 };
 
 } // namespace wb

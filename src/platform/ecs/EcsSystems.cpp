@@ -24,8 +24,8 @@ EcsSystems& EcsSystems::Add(std::unique_ptr<IEcsSystem> system, std::string name
         name.clear();
     }
     if (run)
-        runSystems.push_back({run, std::move(name)});
-    systems.push_back(std::move(system));
+        runSystems.push_back({run, static_cast<int>(systems.size())});
+    systems.push_back({std::move(system), std::move(name)});
     return *this;
 }
 
@@ -34,13 +34,18 @@ void EcsSystems::Init() {
     if (stage != Stage::Building)
         return;
     EcsInjector injector(world, services);
-    for (auto& system : systems)
-        system->Declare(injector);
-    for (auto& system : systems)
-        if (auto* step = dynamic_cast<IEcsPreInitSystem*>(system.get()))
+    for (Entry& entry : systems) {
+        injector.Begin(*entry.system, entry.name);
+        entry.system->Declare(injector);
+        entry.wired = !injector.HasMissing();
+    }
+    for (RunEntry& run : runSystems)
+        run.wired = systems[run.entry].wired;
+    for (Entry& entry : systems)
+        if (auto* step = dynamic_cast<IEcsPreInitSystem*>(entry.system.get()); step && entry.wired)
             step->PreInit();
-    for (auto& system : systems)
-        if (auto* step = dynamic_cast<IEcsInitSystem*>(system.get()))
+    for (Entry& entry : systems)
+        if (auto* step = dynamic_cast<IEcsInitSystem*>(entry.system.get()); step && entry.wired)
             step->Init();
     stage = Stage::Running;
 }
@@ -50,7 +55,7 @@ void EcsSystems::Run() {
     if (stage != Stage::Running)
         return;
     for (RunEntry& entry : runSystems)
-        if (entry.active)
+        if (entry.active && entry.wired)
             entry.system->Run();
 }
 
@@ -58,11 +63,11 @@ void EcsSystems::Destroy() {
     if (stage != Stage::Running)
         return;
     stage = Stage::Destroyed;
-    for (auto& system : std::views::reverse(systems))
-        if (auto* step = dynamic_cast<IEcsDestroySystem*>(system.get()))
+    for (Entry& entry : std::views::reverse(systems))
+        if (auto* step = dynamic_cast<IEcsDestroySystem*>(entry.system.get()); step && entry.wired)
             step->Destroy();
-    for (auto& system : std::views::reverse(systems))
-        if (auto* step = dynamic_cast<IEcsPostDestroySystem*>(system.get()))
+    for (Entry& entry : std::views::reverse(systems))
+        if (auto* step = dynamic_cast<IEcsPostDestroySystem*>(entry.system.get()); step && entry.wired)
             step->PostDestroy();
 }
 
@@ -70,7 +75,7 @@ int EcsSystems::GetNamedRunSystem(std::string_view name) const {
     if (name.empty())
         return NOT_FOUND;
     for (int i = 0; i < static_cast<int>(runSystems.size()); ++i)
-        if (runSystems[i].name == name)
+        if (systems[runSystems[i].entry].name == name)
             return i;
     return NOT_FOUND;
 }

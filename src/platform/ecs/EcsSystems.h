@@ -9,15 +9,16 @@
 
 namespace wb {
 
-/// Base of every system. `Declare` lists the fields the group fills before the first step runs:
+/// Base of every system. `Declare` lists the fields the group fills before the first step runs; a
+/// system reaches the world, its filters and its services through these fields only:
 ///
 ///     class DamageSystem : public IEcsRunSystem {
 ///         void Declare(EcsInjector& inj) override { inj.Fields(_world, _filter, _playerLogic); }
 ///         void Run() override {
 ///             for (int i : *_filter) {
-///                 auto& hit = _filter->Get2(i);
+///                 auto& hit = _filter->Get<BulletColliderEvent>(i);
 ///                 ...
-///                 _filter->GetEntity(i).Get<DyingEnemyTag>(); // leaves _filter when the loop ends
+///                 _filter->GetEntity(i).Add<DyingEnemyTag>(); // leaves _filter when the loop ends
 ///             }
 ///         }
 ///         EcsWorld* _world = nullptr;
@@ -54,6 +55,7 @@ public:
 
 /// An ordered group of systems over one world; owns its systems.
 ///   Init: fill every system's declared fields, then every PreInit in order, then every Init in order.
+///   A system with a field left empty takes no step at all (see `EcsInjector`).
 ///   Run: every active run system in order.
 ///   Destroy: every Destroy step last to first, then every PostDestroy step last to first.
 /// Systems, one-frame steps and services are added before Init.
@@ -71,9 +73,14 @@ public:
     EcsSystems& Add(std::unique_ptr<IEcsSystem> system, std::string name = {});
     /// Appends a step that removes every record of type T from the world when the group reaches it.
     template <class T> EcsSystems& OneFrame();
-    /// Registers a service for the systems' fields (before Init); the first registered one that fits
-    /// a field wins.
-    template <class T> EcsSystems& Inject(T* service);
+    /// Registers a service for the systems' fields (before Init) under each interface it serves, in
+    /// order: `Register<IPlayerData, IPlayerLogic>(&playerLogic)`; with no interface named, under its
+    /// own type: `Register(&clock)`. A field of type `I*` receives the first service registered under
+    /// `I`; one registered through a pointer to const fills only `const I*` fields. A null service
+    /// registers nothing.
+    template <class... I, class T> EcsSystems& Register(T* service);
+    /// Registers a service under its own type, as `Register(service)`.
+    template <class T> EcsSystems& Inject(T* service) { return Register(service); }
 
     void Init();
     void Run();
@@ -89,14 +96,24 @@ public:
 
 private:
     enum class Stage { Building, Running, Destroyed };
+    struct Entry {
+        std::unique_ptr<IEcsSystem> system;
+        std::string name;
+        /// Every declared field was filled; a system left unwired takes no step.
+        bool wired = true;
+    };
     struct RunEntry {
         IEcsRunSystem* system;
-        std::string name;
+        /// Index in `systems`.
+        int entry;
         bool active = true;
+        bool wired = true;
     };
 
+    template <class I, class T> void AddService(T* service);
+
     EcsWorld& world;
-    std::vector<std::unique_ptr<IEcsSystem>> systems;
+    std::vector<Entry> systems;
     std::vector<RunEntry> runSystems;
     std::vector<detail::EcsService> services;
     Stage stage = Stage::Building;
@@ -119,11 +136,23 @@ template <class T> EcsSystems& EcsSystems::OneFrame() {
     return Add(std::make_unique<detail::EcsOneFrameSystem<T>>());
 }
 
-template <class T> EcsSystems& EcsSystems::Inject(T* service) {
-    static_assert(!std::is_const_v<T>, "services are registered as non-const objects");
-    if (service)
-        services.push_back({service, &detail::ThrowAsRegistered<T>});
+template <class... I, class T> EcsSystems& EcsSystems::Register(T* service) {
+    if (!service)
+        return *this;
+    if constexpr (sizeof...(I) == 0) {
+        AddService<T>(service);
+    } else {
+        static_assert((std::is_convertible_v<T*, I*> && ...),
+                      "a service is registered under interfaces it serves");
+        (AddService<I>(service), ...);
+    }
     return *this;
+}
+
+template <class I, class T> void EcsSystems::AddService(T* service) {
+    I* asInterface = service;
+    services.push_back({detail::EcsServiceTypeIndex<I>(),
+                        const_cast<void*>(static_cast<const void*>(asInterface)), std::is_const_v<I>});
 }
 
 } // namespace wb

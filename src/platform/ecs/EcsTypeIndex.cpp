@@ -14,4 +14,9 @@ int NextEcsFilterTypeIndex() {
     return next++;
 }
 
+int NextEcsServiceTypeIndex() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+
 } // namespace wb::detail

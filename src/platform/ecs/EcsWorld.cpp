@@ -1,6 +1,7 @@
 #include "platform/ecs/EcsWorld.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 
 #include <algorithm>
 #include <bit>
@@ -56,6 +57,12 @@ void EcsWorld::Destroy() {
 
 void EcsWorld::ReportDeadEntity() {
     log::Error("EcsWorld: record operation on a dead entity");
+}
+
+void EcsWorld::ReportRecordPresent(const std::type_info& type) {
+    log::Error("EcsWorld: Add of a {0} record the entity already has; the record is kept as it is",
+               ReadableTypeName(type));
+    assert(false && "Add of a record the entity already has: use GetOrAdd where the rules allow one");
 }
 
 EcsEntity EcsWorld::HandleOf(int entity) const {

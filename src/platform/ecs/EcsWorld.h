@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace wb {
@@ -59,11 +60,14 @@ private:
     template <class T> detail::EcsPool<T>& PoolOf();
     template <class T> detail::EcsPool<T>& CreatePool();
     template <class T> detail::EcsPool<T>* FindPool() const;
-    template <class T> T& GetRecord(int entity);
+    template <class T> T& GetOrAddRecord(int entity);
+    template <class T> T& AddRecord(int entity);
+    template <class T> T& Attach(detail::EcsPool<T>& pool, int entity);
     template <class T> T* FindRecord(int entity) const;
-    /// Stand-in returned by record operations on a dead handle, after an error is logged.
-    template <class T> static T& DeadEntityRecord();
+    /// Stand-in returned by record operations that failed, after an error is logged.
+    template <class T> static T& BlankRecord();
     static void ReportDeadEntity();
+    static void ReportRecordPresent(const std::type_info& type);
 
     /// New entity when no freed id is left: the entity arrays grow.
     EcsEntity NewEntitySlot();
@@ -178,10 +182,23 @@ template <class T> [[gnu::always_inline]] inline detail::EcsPool<T>* EcsWorld::F
                                                       : nullptr;
 }
 
-template <class T> T& EcsWorld::GetRecord(int entity) {
+template <class T> T& EcsWorld::GetOrAddRecord(int entity) {
     auto& pool = PoolOf<T>();
     if (const int slot = pool.SlotOf(entity); slot >= 0)
         return pool.Item(slot);
+    return Attach(pool, entity);
+}
+
+template <class T> T& EcsWorld::AddRecord(int entity) {
+    auto& pool = PoolOf<T>();
+    if (const int slot = pool.SlotOf(entity); slot >= 0) [[unlikely]] {
+        ReportRecordPresent(typeid(T));
+        return pool.Item(slot);
+    }
+    return Attach(pool, entity);
+}
+
+template <class T> [[gnu::always_inline]] inline T& EcsWorld::Attach(detail::EcsPool<T>& pool, int entity) {
     if (pool.watched)
         LeaveExcludingFilters(pool, entity);
     T& record = pool.Add(entity);
@@ -199,8 +216,7 @@ template <class T> T* EcsWorld::FindRecord(int entity) const {
     return slot >= 0 ? &pool->Item(slot) : nullptr;
 }
 
-template <class T> T& EcsWorld::DeadEntityRecord() {
-    ReportDeadEntity();
+template <class T> T& EcsWorld::BlankRecord() {
     static T blank;
     blank = T{};
     return blank;
@@ -226,9 +242,23 @@ EcsFilter<Inc<I...>, Exc<E...>>::EcsFilter(EcsWorld& world)
     : EcsFilterBase(world, {&world.PoolOf<I>()...}, {&world.PoolOf<E>()...}), pools(&world.PoolOf<I>()...) {}
 
 template <class T> T& EcsEntity::Get() const {
-    if (!world || !world->IsLive(id, gen)) [[unlikely]]
-        return EcsWorld::DeadEntityRecord<T>();
-    return world->GetRecord<T>(id);
+    return GetOrAdd<T>();
+}
+
+template <class T> T& EcsEntity::Add() const {
+    if (!world || !world->IsLive(id, gen)) [[unlikely]] {
+        EcsWorld::ReportDeadEntity();
+        return EcsWorld::BlankRecord<T>();
+    }
+    return world->AddRecord<T>(id);
+}
+
+template <class T> T& EcsEntity::GetOrAdd() const {
+    if (!world || !world->IsLive(id, gen)) [[unlikely]] {
+        EcsWorld::ReportDeadEntity();
+        return EcsWorld::BlankRecord<T>();
+    }
+    return world->GetOrAddRecord<T>(id);
 }
 
 template <class T> bool EcsEntity::Has() const {

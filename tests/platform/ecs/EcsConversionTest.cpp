@@ -46,8 +46,9 @@ protected:
 
     void StartBattle() {
         systems = std::make_unique<EcsSystems>(world);
-        systems->Add(std::make_unique<EcsConversionSystem>(engine))
-            .Add(std::make_unique<CountEnemiesAtInit>(enemiesAtInit));
+        systems->Add(std::make_unique<EcsConversionSystem>())
+            .Add(std::make_unique<CountEnemiesAtInit>(enemiesAtInit))
+            .Register(&conversion());
         systems->Init();
     }
 

@@ -101,10 +101,10 @@ TEST(EcsSystems, NamedRunSystemsAreFoundAndSwitched) {
 TEST(EcsSystems, OneFrameStepRemovesEventsWhereItStandsAndEndsMessageEntities) {
     EcsWorld world;
     EcsEntity message = world.NewEntity();
-    message.Get<HitEvent>().damage = 1; // a message entity: the event is its only record
+    message.Add<HitEvent>().damage = 1; // a message entity: the event is its only record
     EcsEntity enemy = world.NewEntity();
-    enemy.Get<Life>().value = 10;
-    enemy.Get<HitEvent>().damage = 4;
+    enemy.Add<Life>().value = 10;
+    enemy.Add<HitEvent>().damage = 4;
 
     auto& hits = world.GetFilter<EcsFilter<Inc<HitEvent>>>();
     int seenBeforeRemoval = -1;
@@ -155,41 +155,93 @@ private:
     int level;
 };
 
+struct Clock {
+    float time = 0;
+};
+
 class DamageSystem : public IEcsRunSystem {
 public:
-    void Declare(EcsInjector& inj) override {
-        inj.Fields(_world, _filter, _playerLogic, _playerData, _soundBase);
-    }
+    void Declare(EcsInjector& inj) override { inj.Fields(_world, _filter, _playerLogic, _playerData, clock); }
     void Run() override {}
 
     EcsWorld* _world = nullptr;
     EcsFilter<Inc<Life, HitEvent>>* _filter = nullptr;
     IPlayerLogic* _playerLogic = nullptr;
     const IPlayerData* _playerData = nullptr;
-    ISoundBase* _soundBase = nullptr;
+    const Clock* clock = nullptr;
 };
 
-TEST(EcsSystems, FieldsReceiveTheWorldItsSharedFilterAndTheFirstServiceThatFits) {
-    test::LogRecorder log;
+TEST(EcsSystems, FieldsReceiveTheWorldItsSharedFilterAndTheFirstServiceRegisteredUnderTheirType) {
     EcsWorld world;
-    int unrelated = 0;
     PlayerLogic first(1);
     PlayerLogic second(2);
+    const Clock clock;
     auto system = std::make_unique<DamageSystem>();
     DamageSystem& damage = *system;
 
     EcsSystems systems(world);
     systems.Add(std::move(system));
-    systems.Inject(&unrelated).Inject(&first).Inject(&second);
+    systems.Register<IPlayerLogic>(&second).Register<IPlayerData, IPlayerLogic>(&first).Register(&clock);
     systems.Init();
 
     EXPECT_EQ(damage._world, &world);
     EXPECT_EQ(damage._filter, (&world.GetFilter<EcsFilter<Inc<Life, HitEvent>>>()));
     ASSERT_NE(damage._playerLogic, nullptr);
-    EXPECT_EQ(damage._playerLogic->Level(), 1) << "the first registered object that fits wins";
-    EXPECT_EQ(damage._playerData, &first) << "one object serves every interface it implements";
-    EXPECT_EQ(damage._soundBase, nullptr) << "nothing fits";
-    EXPECT_EQ(log.Count(log::Level::Warning), 1);
+    EXPECT_EQ(damage._playerLogic->Level(), 2) << "the first registered under the field's type wins";
+    EXPECT_EQ(damage._playerData, &first) << "one object serves every interface it is registered under";
+    EXPECT_EQ(damage.clock, &clock) << "a const service fills a const field";
+}
+
+/// A system that needs one service and records whether it took any step.
+class NeedsSound : public IEcsInitSystem, public IEcsRunSystem, public IEcsDestroySystem {
+public:
+    explicit NeedsSound(Calls& calls) : calls(calls) {}
+    void Declare(EcsInjector& inj) override { inj.Fields(soundBase); }
+    void Init() override { calls.push_back("init"); }
+    void Run() override { calls.push_back("run"); }
+    void Destroy() override { calls.push_back("destroy"); }
+
+private:
+    Calls& calls;
+    ISoundBase* soundBase = nullptr;
+};
+
+TEST(EcsSystems, AFieldThatNoServiceFillsIsReportedWithTheSystemAndTheSystemLeftOut) {
+    struct Case {
+        const char* what;
+        std::string name;  // in the group
+        std::string shown; // in the error
+    };
+    const Case cases[] = {
+        {"named system", "DamageSystem", "DamageSystem"},
+        {"unnamed system", "", "wb::(anonymous namespace)::NeedsSound"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LogRecorder log;
+        Calls calls;
+        EcsWorld world;
+        PlayerLogic logic(1);
+        EcsSystems systems(world);
+        systems.Add(std::make_unique<NeedsSound>(calls), c.name)
+            .Add(std::make_unique<StepRecorder>(calls, "other"))
+            .Register<IPlayerLogic, IPlayerData>(&logic); // serves neither as a sound base
+#ifdef NDEBUG
+        systems.Init();
+        systems.Run();
+        systems.Destroy();
+        EXPECT_EQ(log.Count(log::Level::Error,
+                            "EcsSystems: " + c.shown +
+                                " declares a field of type wb::(anonymous namespace)::ISoundBase* that no "
+                                "registered service fills; the system is left out"),
+                  1);
+        EXPECT_EQ(calls, (Calls{"declare other", "preinit other", "init other", "run other", "destroy other",
+                                "postdestroy other"}))
+            << "the others run as usual";
+#else
+        EXPECT_DEATH(systems.Init(), "a system declares a field that no registered service fills");
+#endif
+    }
 }
 
 } // namespace

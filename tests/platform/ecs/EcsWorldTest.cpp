@@ -38,22 +38,24 @@ bool Contains(const EcsFilterBase& filter, EcsEntity entity) {
 
 EcsEntity Mover(EcsWorld& world, float x) {
     EcsEntity e = world.NewEntity();
-    e.Get<Position>().x = x;
-    e.Get<Velocity>().v = 1;
+    e.Add<Position>().x = x;
+    e.Add<Velocity>().v = 1;
     return e;
 }
 
-TEST(EcsWorld, GetOrAddReturnsTheStoredRecordAndLastRemovalEndsTheEntity) {
+TEST(EcsWorld, RecordsAreAddedOnceReadInPlaceAndTheLastRemovalEndsTheEntity) {
     EcsWorld world;
     EcsEntity e = world.NewEntity();
-    e.Get<Position>().x = 3; // written in place, nothing copied back
-    EXPECT_EQ(e.Get<Position>().x, 3) << "a second get finds the same record";
+    e.Add<Position>().x = 3; // written in place, nothing copied back
+    EXPECT_EQ(e.Get<Position>().x, 3) << "get finds the same record";
+    EXPECT_EQ(e.GetOrAdd<Position>().x, 3) << "so does get-or-add";
     EXPECT_TRUE(e.Has<Position>());
     EXPECT_EQ(e.TryGet<Velocity>(), nullptr) << "TryGet never attaches";
     EXPECT_FALSE(e.Has<Velocity>());
     EXPECT_EQ(EcsEntity().Get<Position>().x, 0) << "null handle gets a blank stand-in";
 
-    e.Get<Velocity>();
+    EXPECT_EQ(e.GetOrAdd<Velocity>().v, 0) << "get-or-add attaches a blank record";
+    EXPECT_TRUE(e.Has<Velocity>());
     e.Del<Position>();
     EXPECT_TRUE(e.IsAlive()) << "one record left";
     e.Del<Velocity>();
@@ -61,16 +63,32 @@ TEST(EcsWorld, GetOrAddReturnsTheStoredRecordAndLastRemovalEndsTheEntity) {
     EXPECT_EQ(world.GetEntitiesCount(), 0);
 }
 
+TEST(EcsWorld, AddingARecordTheEntityHasIsAFaultThatKeepsTheRecord) {
+    test::LogRecorder log;
+    EcsWorld world;
+    const EcsEntity e = Mover(world, 3);
+#ifdef NDEBUG
+    e.Add<Position>().x += 1;
+    EXPECT_EQ(e.Get<Position>().x, 4) << "the record it had is returned as it is";
+    EXPECT_EQ(log.Count(log::Level::Error,
+                        "EcsWorld: Add of a wb::(anonymous namespace)::Position record the "
+                        "entity already has; the record is kept as it is"),
+              1);
+#else
+    EXPECT_DEATH(e.Add<Position>(), "Add of a record the entity already has");
+#endif
+}
+
 TEST(EcsWorld, RecordsStayReachableAsEntitiesOutgrowTheTypesMadeBeforeAndAfterThem) {
     EcsWorld world;
-    world.NewEntity().Get<Position>().x = -1; // the pool exists before most entities
+    world.NewEntity().Add<Position>().x = -1; // the pool exists before most entities
     std::vector<EcsEntity> made;
     for (int i = 0; i < 300; ++i) {
         made.push_back(world.NewEntity());
-        made.back().Get<Position>().x = static_cast<float>(i);
+        made.back().Add<Position>().x = static_cast<float>(i);
     }
     for (int i = 0; i < 300; ++i) // this pool is made after all of them
-        made[i].Get<Velocity>().v = static_cast<float>(2 * i);
+        made[i].Add<Velocity>().v = static_cast<float>(2 * i);
     for (int i = 0; i < 300; ++i) {
         EXPECT_EQ(made[i].Get<Position>().x, static_cast<float>(i));
         EXPECT_EQ(made[i].TryGet<Velocity>()->v, static_cast<float>(2 * i));
@@ -87,18 +105,18 @@ TEST(EcsWorld, StaleHandleIsToldApartAfterIdReuse) {
     test::LogRecorder log;
     EcsWorld world;
     EcsEntity old = world.NewEntity();
-    old.Get<Position>().x = 1;
+    old.Add<Position>().x = 1;
     old.Destroy();
 
     EcsEntity fresh = world.NewEntity();
     ASSERT_EQ(fresh.Id(), old.Id()) << "the id is reused";
-    fresh.Get<Position>().x = 2;
+    fresh.Add<Position>().x = 2;
 
     EXPECT_FALSE(old.IsAlive());
     EXPECT_TRUE(fresh.IsAlive());
     EXPECT_NE(old, fresh);
     EXPECT_FALSE(old.Has<Position>());
-    old.Get<Position>().x = 99; // must not reach the newcomer
+    old.GetOrAdd<Position>().x = 99; // must not reach the newcomer
     old.Del<Position>();
     old.Destroy();
     EXPECT_EQ(fresh.Get<Position>().x, 2);
@@ -129,27 +147,27 @@ TEST(EcsFilter, IncludeAndExcludeListsStayCurrent) {
     EXPECT_TRUE(Contains(moving, early)) << "a late filter is filled with existing entities";
 
     EcsEntity e = world.NewEntity();
-    e.Get<Position>();
+    e.Add<Position>();
     EXPECT_FALSE(Contains(moving, e)) << "one include missing";
-    e.Get<Velocity>();
+    e.Add<Velocity>();
     EXPECT_TRUE(Contains(moving, e));
-    e.Get<Frozen>();
+    e.Add<Frozen>();
     EXPECT_TRUE(Contains(moving, e)) << "unrelated types change nothing";
-    e.Get<Dying>();
+    e.Add<Dying>();
     EXPECT_FALSE(Contains(moving, e)) << "excluded type attached";
     EXPECT_TRUE(Contains(world.GetFilter<DyingOnes>(), e));
     e.Del<Dying>();
     EXPECT_TRUE(Contains(moving, e)) << "excluded type removed";
     e.Del<Velocity>();
     EXPECT_FALSE(Contains(moving, e)) << "include removed";
-    e.Get<Velocity>().v = 7;
+    e.Add<Velocity>().v = 7;
     e.Destroy();
     EXPECT_FALSE(Contains(moving, e)) << "destroyed";
     EXPECT_EQ(moving.GetEntitiesCount(), 1);
 
-    // Records come back by their place in the include list and are written in place.
-    moving.Get2(0).v = 5;
-    moving.Get<1>(0).x = 6;
+    // Records come back by type, whatever its place in the include list, and are written in place.
+    moving.Get<Velocity>(0).v = 5;
+    moving.Get<Position>(0).x = 6;
     EXPECT_EQ(early.Get<Velocity>().v, 5);
     EXPECT_EQ(early.Get<Position>().x, 6);
 }
@@ -157,11 +175,11 @@ TEST(EcsFilter, IncludeAndExcludeListsStayCurrent) {
 TEST(EcsFilter, DestroyingAnEntityThatCarriesAnExcludedTypeLeavesOnlyTheFiltersItIsIn) {
     EcsWorld world;
     // The excluded type's storage comes first, so destruction meets it before the included types.
-    world.NewEntity().Get<Dying>();
+    world.NewEntity().Add<Dying>();
     auto& moving = world.GetFilter<Moving>();
     auto& dying = world.GetFilter<DyingOnes>();
     EcsEntity killed = Mover(world, 1);
-    killed.Get<Dying>();
+    killed.Add<Dying>();
     EcsEntity walker = Mover(world, 2);
     ASSERT_FALSE(Contains(moving, killed));
     ASSERT_TRUE(Contains(dying, killed));
@@ -184,7 +202,7 @@ TEST(EcsFilter, ChangesThatMoveEntitiesOfALockedFilterWaitForTheOutermostUnlock)
     for (int i : moving) {
         ++visited;
         const EcsEntity e = moving.GetEntity(i);
-        e.Get<Dying>().stage = 1; // like the damage system marking a kill
+        e.Add<Dying>().stage = 1; // like the damage system marking a kill
         EXPECT_EQ(moving.GetEntitiesCount(), 4) << "the iterated filter keeps its entities";
         EXPECT_EQ(dying.GetEntitiesCount(), i + 1) << "other filters change at once";
         for (int j : moving) // nested lock of the same filter
@@ -196,7 +214,7 @@ TEST(EcsFilter, ChangesThatMoveEntitiesOfALockedFilterWaitForTheOutermostUnlock)
     EXPECT_EQ(visited, 4) << "the loop covers the entities counted when it began";
     EXPECT_EQ(moving.GetEntitiesCount(), 4) << "the four marked left, the four newcomers entered";
     for (int i = 0; i < moving.GetEntitiesCount(); ++i)
-        EXPECT_EQ(moving.Get1(i).x, 10);
+        EXPECT_EQ(moving.Get<Position>(i).x, 10);
     EXPECT_EQ(dying.GetEntitiesCount(), 4);
 
     // Leaving and coming back within one lock: the queue replays both, in order.
@@ -204,7 +222,7 @@ TEST(EcsFilter, ChangesThatMoveEntitiesOfALockedFilterWaitForTheOutermostUnlock)
     for (int i : moving) {
         if (i == 0) {
             revived.Del<Dying>();
-            moving.GetEntity(0).Get<Dying>();
+            moving.GetEntity(0).Add<Dying>();
             moving.GetEntity(0).Del<Dying>();
         }
     }
@@ -222,8 +240,8 @@ TEST(EcsFilter, DestroyingTheCurrentEntityWhileIteratingIsQueued) {
 
     std::vector<float> seen;
     for (int i : moving) {
-        seen.push_back(moving.Get1(i).x);
-        if (static_cast<int>(moving.Get1(i).x) % 2 == 0) {
+        seen.push_back(moving.Get<Position>(i).x);
+        if (static_cast<int>(moving.Get<Position>(i).x) % 2 == 0) {
             const EcsEntity doomed = moving.GetEntity(i);
             doomed.Destroy();
             EXPECT_FALSE(moving.GetEntity(i).IsAlive());
@@ -236,7 +254,7 @@ TEST(EcsFilter, DestroyingTheCurrentEntityWhileIteratingIsQueued) {
 
     std::vector<float> left;
     for (int i : moving)
-        left.push_back(moving.Get1(i).x);
+        left.push_back(moving.Get<Position>(i).x);
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<float>{1, 3, 100, 100, 100}));
     EXPECT_EQ(world.GetEntitiesCount(), 5);
