@@ -4,7 +4,10 @@
 #include "platform/ui/Text.h"
 #include "services/ads/HouseAdsService.h"
 
-/// A house ad on screen: the ad's panel, a countdown, then the close button. A rewarded video's
+class CountdownTimer;
+
+/// A house ad on screen: the ad's panel, a countdown in whole seconds (the toolkit's CountdownTimer,
+/// added to the view when its template has none), then the close button. A rewarded video's
 /// countdown is the video: at its end the reward is earned.
 class HouseAdView final : public wb::Component {
 public:
@@ -19,7 +22,7 @@ public:
     /// A tap on the ad itself.
     void OnPressedAd();
     /// The close button shows (the countdown is over).
-    [[nodiscard]] bool CanClose() const { return remaining <= 0.0f; }
+    [[nodiscard]] bool CanClose() const { return closable; }
 
     /// "Close in {0}" / "Reward in {0}" while counting, in the template.
     wb::Handle<wb::Text> countdownText;
@@ -33,11 +36,16 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void ShowCountdown();
+    [[nodiscard]] CountdownTimer& Countdown();
+    void OnCountdownTick(CountdownTimer& timer);
+    void ShowCountdown(int secondsLeft);
     [[nodiscard]] HouseAdsService* Service() const { return GetEngine().FindModule<HouseAdsService>(); }
 
     HouseAdFormat format = HouseAdFormat::Interstitial;
     float length = 0.0f;
-    float remaining = 0.0f;
+    /// Game time the ad has been shown (s), for the progress fill.
+    float shownFor = 0.0f;
+    bool closable = false;
     bool closed = false;
+    int tickListener = 0;
 };
