@@ -39,10 +39,11 @@ void EnemyBoss01System::Run() {
     SirenAndLight(dt);
     CheckVictory();
 
-    const wb::Transform* hero = filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get2(0).Transform.Get();
+    const wb::Transform* hero =
+        filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     for (int i : *filterBoss) {
-        EnemyBossTag& boss = filterBoss->Get1(i);
-        wb::Transform* tr = filterBoss->Get2(i).Transform.Get();
+        EnemyBossTag& boss = filterBoss->Get<EnemyBossTag>(i);
+        wb::Transform* tr = filterBoss->Get<MovableModelComponent>(i).Transform.Get();
         if (!tr)
             continue;
         switch (boss.State) {
@@ -50,10 +51,10 @@ void EnemyBoss01System::Run() {
             DropIn(boss, *tr, dt);
             break;
         case IDLE:
-            Idle(boss, filterBoss->Get3(i), dt);
+            Idle(boss, filterBoss->Get<AnimatorModelComponent>(i), dt);
             break;
         case THROW:
-            Throw(boss, filterBoss->Get3(i), hero, dt);
+            Throw(boss, filterBoss->Get<AnimatorModelComponent>(i), hero, dt);
             break;
         case WALK:
             Walk(boss, i, hero, dt);
@@ -65,8 +66,8 @@ void EnemyBoss01System::Run() {
     // A falling boss does not turn; one on the ground faces the hero, upright.
     if (hero)
         for (int i : *filterBoss)
-            if (wb::Transform* tr = filterBoss->Get2(i).Transform.Get();
-                tr && filterBoss->Get1(i).State > DROP_IN)
+            if (wb::Transform* tr = filterBoss->Get<MovableModelComponent>(i).Transform.Get();
+                tr && filterBoss->Get<EnemyBossTag>(i).State > DROP_IN)
                 tr->LookAt({hero->Position().x, tr->Position().y, hero->Position().z});
     prevBossesCount = filterBoss->GetEntitiesCount();
 }
@@ -169,12 +170,12 @@ void EnemyBoss01System::Throw(EnemyBossTag& boss, const AnimatorModelComponent& 
 }
 
 void EnemyBoss01System::Walk(EnemyBossTag& boss, int index, const wb::Transform* hero, float dt) {
-    const AnimatorModelComponent& model = filterBoss->Get3(index);
-    const wb::Transform* tr = filterBoss->Get2(index).Transform.Get();
+    const AnimatorModelComponent& model = filterBoss->Get<AnimatorModelComponent>(index);
+    const wb::Transform* tr = filterBoss->Get<MovableModelComponent>(index).Transform.Get();
     if (hero && tr) {
         const glm::vec3 toHero = hero->Position() - tr->Position();
         AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
-        if (wb::Rigidbody* body = filterBoss->Get4(index).Rigidbody.Get();
+        if (wb::Rigidbody* body = filterBoss->Get<RigidbodyComponent>(index).Rigidbody.Get();
             body && glm::length(toHero) > 1e-4f)
             body->AddForce(glm::normalize(toHero) * (WALK_FORCE * dt));
     }

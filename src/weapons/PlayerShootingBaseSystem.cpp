@@ -26,7 +26,7 @@ wb::Transform* PlayerShootingBaseSystem::FindNearestEnemy(MovableModelComponent&
     wb::Transform* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
     for (int i : *filterEnemies) {
-        wb::Transform* enemy = filterEnemies->Get2(i).Transform.Get();
+        wb::Transform* enemy = filterEnemies->Get<MovableModelComponent>(i).Transform.Get();
         if (!enemy)
             continue;
         const float distance = glm::distance(enemy->Position(), heroPos);
@@ -44,7 +44,7 @@ glm::vec3 PlayerShootingBaseSystem::FindGroupEnemiesCenterPos(const glm::vec3& p
     if (!gunInfo)
         return sum;
     for (int i : *filterEnemies) {
-        const wb::Transform* enemy = filterEnemies->Get2(i).Transform.Get();
+        const wb::Transform* enemy = filterEnemies->Get<MovableModelComponent>(i).Transform.Get();
         if (!enemy)
             continue;
         const glm::vec3 pos = enemy->Position();
@@ -59,11 +59,11 @@ glm::vec3 PlayerShootingBaseSystem::FindGroupEnemiesCenterPos(const glm::vec3& p
 void PlayerShootingBaseSystem::HitEnemiesWithin(const glm::vec3& center, float radius, float power) {
     const wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
     for (int i : *filterEnemies) {
-        const wb::Transform* enemy = filterEnemies->Get2(i).Transform.Get();
+        const wb::Transform* enemy = filterEnemies->Get<MovableModelComponent>(i).Transform.Get();
         if (!enemy || !map.ContainsKey(&enemy->Owner()))
             continue;
         if (glm::distance(enemy->Position(), center) <= radius)
-            filterEnemies->GetEntity(i).Get<BulletColliderEvent>().DamagePower = power;
+            filterEnemies->GetEntity(i).GetOrAdd<BulletColliderEvent>().DamagePower = power;
     }
 }
 

@@ -22,7 +22,7 @@ void PlayerShootingBombSystem::Run() {
     if (timer < gunInfo->RechargeTime())
         return;
     timer = 0.0f;
-    const wb::Transform* hero = filterPlayer->Get2(0).Transform.Get();
+    const wb::Transform* hero = filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     if (!hero || !battleFactory)
         return;
     battleFactory->CreateBomb(hero->Position(), gunInfo);
@@ -32,8 +32,8 @@ void PlayerShootingBombSystem::Run() {
 
 void PlayerShootingBombSystem::UpdateBombTimers(float dt) {
     for (int i : *filterBombs) {
-        BombTag& bomb = filterBombs->Get1(i);
-        const MovableModelComponent& model = filterBombs->Get3(i);
+        BombTag& bomb = filterBombs->Get<BombTag>(i);
+        const MovableModelComponent& model = filterBombs->Get<MovableModelComponent>(i);
         switch (bomb.BombState) {
         case BombState::Idle:
             bomb.ExistTime -= dt;

@@ -21,7 +21,7 @@ void PlayerShootingBoomerangSystem::Run() {
     gunInfo = playerData ? playerData->GetGunData(GunType::Boomerang) : nullptr;
     if (!gunInfo || filterPlayer->IsEmpty())
         return;
-    wb::Transform* hero = filterPlayer->Get2(0).Transform.Get();
+    wb::Transform* hero = filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     if (!hero)
         return;
     const float dt = engine.Clock().deltaTime;
@@ -58,8 +58,8 @@ void PlayerShootingBoomerangSystem::UpdateBoomerangs(float dt, const glm::vec3& 
     const wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
     constexpr float PI = glm::pi<float>();
     for (int i : *filterBoomerangs) {
-        BoomerangTag& boomerang = filterBoomerangs->Get1(i);
-        wb::Transform* tr = filterBoomerangs->Get2(i).Transform.Get();
+        BoomerangTag& boomerang = filterBoomerangs->Get<BoomerangTag>(i);
+        wb::Transform* tr = filterBoomerangs->Get<MovableModelComponent>(i).Transform.Get();
         const wb::Transform* centre = boomerang.SniperTr.Get();
         if (!tr || !centre || !map.ContainsKey(&tr->Owner()))
             continue;

@@ -26,7 +26,7 @@ void PlayerShootingRocketSystem::Run() {
     if (timer < gunInfo->RechargeTime())
         return;
     timer = 0.0f;
-    const wb::Transform* hero = filterPlayer->Get2(0).Transform.Get();
+    const wb::Transform* hero = filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     if (filterEnemies->IsEmpty() || !hero || !battleFactory)
         return;
     const glm::vec3 heroPos = hero->Position();
@@ -38,9 +38,9 @@ void PlayerShootingRocketSystem::Run() {
 
 void PlayerShootingRocketSystem::UpdateFlyingRockets(float dt) {
     for (int i : *filterRockets) {
-        RocketTag& rocket = filterRockets->Get1(i);
-        RocketFlyPhases& flight = filterRockets->Get2(i);
-        wb::Transform* tr = filterRockets->Get3(i).Transform.Get();
+        RocketTag& rocket = filterRockets->Get<RocketTag>(i);
+        RocketFlyPhases& flight = filterRockets->Get<RocketFlyPhases>(i);
+        wb::Transform* tr = filterRockets->Get<MovableModelComponent>(i).Transform.Get();
         if (!tr)
             continue;
         switch (flight.FlyPhase) {

@@ -45,17 +45,17 @@ protected:
 
         const wb::EcsEntity boss = world.NewEntity();
         engine.Module<wb::EcsConversion>().Map().Set(object, boss);
-        EnemyBossTag& tag = boss.Get<EnemyBossTag>();
+        EnemyBossTag& tag = boss.Add<EnemyBossTag>();
         tag.initDropEffect = &dust;
         tag.startPosition = start;
         tag.fightPosition = spawn;
         tag.leftHandBullet = &left.GetTransform();
         tag.rightHandBullet = &right.GetTransform();
-        boss.Get<EnemyArmyTag>().EnemyType = EnemyType::Boss1;
-        boss.Get<MovableModelComponent>() = {1.0f, &object.GetTransform()};
-        boss.Get<AnimatorModelComponent>().animator = &animator;
-        boss.Get<RigidbodyComponent>().Rigidbody = &body;
-        boss.Get<DamagableTag>().Life = 100.0f;
+        boss.Add<EnemyArmyTag>().EnemyType = EnemyType::Boss1;
+        boss.Add<MovableModelComponent>() = {1.0f, &object.GetTransform()};
+        boss.Add<AnimatorModelComponent>().animator = &animator;
+        boss.Add<RigidbodyComponent>().Rigidbody = &body;
+        boss.Add<DamagableTag>().Life = 100.0f;
         return boss;
     }
 
@@ -215,13 +215,13 @@ TEST_F(BossFight, WithTwoBossesTheFightEndsTheStepAfterTheSecondFalls) {
     const wb::EcsEntity first = MakeBoss({0.0f, 0.0f, 8.0f});
     const wb::EcsEntity second = MakeBoss({8.0f, 0.0f, 0.0f});
     Steps(60);
-    first.Get<DyingEnemyTag>();
+    first.Add<DyingEnemyTag>();
     Steps(20);
     EXPECT_EQ(player.LevelResultState().Value(), LevelResultState::Unknown);
     EXPECT_EQ(startup.deaths, 0);
 
     // Marked dying by the damage system during a frame: the next step sees no boss left.
-    second.Get<DyingEnemyTag>();
+    second.Add<DyingEnemyTag>();
     Steps(1);
     EXPECT_EQ(player.LevelResultState().Value(), LevelResultState::Win);
     EXPECT_EQ(startup.deaths, 1) << "the hero's and the enemies' systems stop, this one included";
@@ -237,7 +237,7 @@ TEST_F(BossFight, NoVictoryWhileNoBossHasEverLived) {
     const wb::EcsEntity boss = MakeBoss({0.0f, 0.0f, 8.0f});
     Steps(10);
     EXPECT_EQ(Tag(boss).State, EnemyBoss01System::DROP_IN);
-    boss.Get<DyingEnemyTag>();
+    boss.Add<DyingEnemyTag>();
     Steps(1);
     EXPECT_EQ(player.LevelResultState().Value(), LevelResultState::Win);
 }
