@@ -42,19 +42,14 @@ template <class T> T* OnStartup(const Engine& engine) {
 
 } // namespace
 
-/// Forwards the game-analytics events to where they went before, and keeps the upgrades chosen.
+/// Hears the game-analytics events and keeps the upgrades chosen.
 class BattleSession::ChoiceRecorder final : public IAnalyticsSink {
 public:
-    explicit ChoiceRecorder(std::shared_ptr<IAnalyticsSink> next) : next(std::move(next)) {}
-
     void Write(const AnalyticsRecord& record) override {
         if (record.kind == "design" && record.name == "LevelUpSelect")
             Record(record.fields);
-        if (next)
-            next->Write(record);
     }
 
-    const std::shared_ptr<IAnalyticsSink> next;
     std::vector<std::string> upgrades;
 
 private:
@@ -110,14 +105,12 @@ std::string ToJson(const BattleReport& r) {
                        r.adsShown, r.adsRefused, r.adsClicked, r.frameMsMean, r.frameMsP99, r.frameMsMax);
 }
 
-BattleSession::BattleSession(Engine& engine)
-    : engine(engine), choices(std::make_shared<ChoiceRecorder>(GameAnalytics().Sink())) {
-    GameAnalytics().SetSink(choices);
+BattleSession::BattleSession(Engine& engine) : engine(engine), choices(std::make_shared<ChoiceRecorder>()) {
+    GameAnalytics().AddTap(choices);
 }
 
 BattleSession::~BattleSession() {
-    if (GameAnalytics().Sink() == choices)
-        GameAnalytics().SetSink(choices->next);
+    GameAnalytics().RemoveTap(choices.get());
 }
 
 void BattleSession::StartAtNextFrame(Engine& engine) {

@@ -106,7 +106,11 @@ void Describe(CLI::App& app, Options& o) {
     auto* headless = Flag(app, "--headless", "run without a window (null video and audio)", o.headless);
     Flag(app, "--check-data", "check the designer data and exit (non-zero on problems)", o.checkData);
     Flag(app, "--autoplay", "let the bot play", o.autoplay);
-    Flag(app, "--battle", "start straight into a battle", o.battle);
+    auto* battle = Flag(app, "--battle", "start straight into a battle", o.battle);
+    Value(app, "--flows", "N",
+          "let the bot play N whole games headless, menu to results and back, with a report of each",
+          "a positive whole number", PositiveWhole(o.flows))
+        ->excludes(battle);
     auto* frames = Value(app, "--frames", "N", "quit after N frames", "a positive whole number",
                          PositiveWhole(o.frames));
     Value(app, "--seconds", "S", "quit after S seconds of game time", "a positive number",
@@ -163,6 +167,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = Explain(e);
         return result;
     }
+    Options& o = result.options;
+    if (o.flows > 0 && !o.screenshot.empty()) {
+        result.error = "--flows cannot be used with --screenshot";
+        return result;
+    }
+    // Whole games are the bot's, and run without a window.
+    if (o.flows > 0)
+        o.headless = o.autoplay = true;
     if (const auto rest = app.remaining(); !rest.empty()) {
         const std::string& first = rest.front();
         result.error = (first.starts_with("-") ? "unknown option \"" : "unexpected argument \"") + first +

@@ -18,6 +18,8 @@ struct Options {
     bool checkData = false;
     bool autoplay = false;
     bool battle = false;
+    /// Whole games the bot plays headless, menu to results and back (0: not asked for).
+    long flows = 0;
     /// Frames to run before quitting (0: until the window closes; headless runs then stop by --seconds).
     long frames = 0;
     /// Game seconds to run before quitting (0: no bound).

@@ -2,10 +2,15 @@
 
 #include "app/Autoplay.h"
 #include "app/BattleReport.h"
+#include "app/FlowAutoplay.h"
+#include "app/FlowSession.h"
 #include "battle/BattleTypesRegistration.h"
 #include "data/DataTypesRegistration.h"
 #include "factory/FactoryTypesRegistration.h"
 #include "flow/root/CompositionTypesRegistration.h"
+#include "flow/states/GameController.h"
+#include "flow/states/GameState.h"
+#include "flow/states/StatesTypesRegistration.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/app/FrameServices.h"
 #include "platform/app/MainThreadDispatcher.h"
@@ -23,6 +28,7 @@
 #include "services/ads/HouseAdsService.h"
 #include "services/analytics/AnalyticsBackends.h"
 #include "services/analytics/AnalyticsTypesRegistration.h"
+#include "services/gate/GateTypesRegistration.h"
 #include "sound/SoundTypesRegistration.h"
 #include "toolkit/controls/ControlsTypesRegistration.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
@@ -31,6 +37,8 @@
 #include "toolkit/scene/SceneTypesRegistration.h"
 #include "toolkit/timers/TimersTypesRegistration.h"
 #include "ui/UiGameTypesRegistration.h"
+
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -46,7 +54,7 @@ void OnSignal(int) {
 }
 
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
-const char* DEFAULT_SCENE = "game";
+const char* DEFAULT_SCENE = "start";
 } // namespace
 
 std::filesystem::path StateFolder() {
@@ -54,6 +62,25 @@ std::filesystem::path StateFolder() {
         return std::filesystem::path(xdg) / "wavebreak";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "state" / "wavebreak";
+}
+
+RunPreferences::RunPreferences(const Options& options) {
+    if (options.autoplay || !options.screenshot.empty()) {
+        static int runs = 0;
+        scratch = std::filesystem::temp_directory_path() /
+                  ("wavebreak-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
+    store = std::make_unique<Preferences>(scratch.empty() ? Preferences::DefaultFolder() : scratch);
+}
+
+RunPreferences::~RunPreferences() {
+    store.reset();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
 }
 
 void RegisterAllTypes() {
@@ -71,6 +98,8 @@ void RegisterAllTypes() {
     RegisterBattleTypes();
     RegisterFactoryTypes();
     RegisterCompositionTypes();
+    RegisterStatesTypes();
+    RegisterGateTypes();
     RegisterImagesTypes();
     RegisterControlsTypes();
     RegisterEffectsTypes();
@@ -97,11 +126,22 @@ bool ConfigureAds(Engine& engine, const Options& options, const std::filesystem:
     return true;
 }
 
+/// The game controller starts at the battle, without the tutorial; a scene without one has its battle
+/// started directly.
+void StartInBattle(Engine& engine) {
+    auto* controller = engine.FindComponent<GameController>(true);
+    auto* battle = engine.FindComponent<GameState>(true);
+    if (!controller || !battle) {
+        BattleSession::StartAtNextFrame(engine);
+        return;
+    }
+    battle->offerTutorial = false;
+    controller->SetDefaultState(GameController::BATTLE_STATE);
+}
+
 } // namespace
 
 bool StartGame(Engine& engine, const Options& options, const std::filesystem::path& assets) {
-    // Once per program run, as the game controller does at its first start.
-    GameAnalytics().Initialize();
     engine.Module<Resources>().SetAssets(AssetFolder(assets));
     engine.Module<Routines>();
     engine.Module<MainThreadDispatcher>();
@@ -120,9 +160,14 @@ bool StartGame(Engine& engine, const Options& options, const std::filesystem::pa
         return false;
     }
     if (options.battle)
-        BattleSession::StartAtNextFrame(engine);
-    if (options.autoplay)
-        engine.CreateObject("Autoplay").AddComponent<Autoplay>();
+        StartInBattle(engine);
+    if (options.autoplay) {
+        GameObject& bot = engine.CreateObject("Autoplay");
+        bot.AddComponent<Autoplay>();
+        bot.AddComponent<FlowAutoplay>();
+        // It plays game after game: every battle is a new load of the game scene.
+        engine.SurviveSceneLoad(bot);
+    }
     return true;
 }
 
@@ -133,6 +178,18 @@ int RunHeadless(Engine& engine, const Options& options) {
     if (!bounded)
         log::Info("Running headless until interrupted (Ctrl+C); --frames or --seconds bound the run");
     long frames = 0;
+    if (options.flows > 0) {
+        FlowSession flows(engine, options.flows,
+                          [](const BattleReport& report) { std::printf("%s\n", ToJson(report).c_str()); });
+        while (!interrupted && !flows.Finished() && !(options.frames > 0 && frames >= options.frames) &&
+               !(options.seconds > 0.0f && engine.Clock().time >= options.seconds)) {
+            flows.RunFrame(HEADLESS_FRAME);
+            ++frames;
+        }
+        log::Info("Headless run ended after {0} frames and {1} of {2} flows", frames, flows.Reported(),
+                  options.flows);
+        return flows.Reported() >= options.flows ? 0 : 1;
+    }
     BattleSession battle(engine);
     while (!interrupted) {
         if (options.frames > 0 && frames >= options.frames)

@@ -1,13 +1,32 @@
 #pragma once
 #include "app/CommandLine.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace wb::app {
 
 /// $XDG_STATE_HOME/wavebreak (~/.local/state/wavebreak when unset): logs and analytics.
 std::filesystem::path StateFolder();
+
+/// The preference store of a run: the player's own, or, for the bot and for screenshots, a fresh one
+/// removed at the end of the run, so that they neither read nor change the player's settings and
+/// records (and every such run starts as a first installation).
+class RunPreferences {
+public:
+    explicit RunPreferences(const Options& options);
+    ~RunPreferences();
+    RunPreferences(const RunPreferences&) = delete;
+    RunPreferences& operator=(const RunPreferences&) = delete;
+
+    [[nodiscard]] Preferences& Store() { return *store; }
+
+private:
+    std::filesystem::path scratch;
+    std::unique_ptr<Preferences> store;
+};
 
 /// Registers every component, struct and enumeration type that scene files may name.
 void RegisterAllTypes();

@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/PreferencesModule.h"
 #include "platform/render/Window.h"
 #include "platform/resources/AssetFolder.h"
 #include "platform/scene/Engine.h"
@@ -46,8 +47,11 @@ int main(int argc, char** argv) {
             std::printf("The data in %s is sound.\n", assets.string().c_str());
         return problems.empty() ? 0 : 1;
     }
+    // Declared first so the engine, whose components may write it, goes before it.
+    app::RunPreferences prefs(options);
     Engine engine(options.seed.value_or(std::random_device{}()));
     engine.Module<Audio>().SetMixLayout(SoundMixLayout());
+    engine.Module<PreferencesModule>().Use(&prefs.Store());
     const bool wantWindow =
         !options.headless && (render::Window::DisplayAvailable() || !options.screenshot.empty());
     // The sound device opens before the first scene loads, so its sources start on it.
@@ -56,13 +60,12 @@ int main(int argc, char** argv) {
     if (!app::StartGame(engine, options, assets))
         return 1;
     if (wantWindow) {
-        Preferences prefs(Preferences::DefaultFolder());
         const auto logFile = app::StateFolder() / "wavebreak.log";
         std::error_code ec;
         std::filesystem::create_directories(logFile.parent_path(), ec);
         if (!log::AddFileSink(logFile.string()))
             log::Warning("The log file {0} cannot be opened", logFile.string());
-        const int code = app::RunWindowed(engine, options, prefs, assets);
+        const int code = app::RunWindowed(engine, options, prefs.Store(), assets);
         if (code >= 0)
             return code;
         if (!options.screenshot.empty()) {

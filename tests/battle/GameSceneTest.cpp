@@ -11,6 +11,7 @@
 #include "flow/root/GameContextRoot.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/app/FrameServices.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -19,6 +20,7 @@
 #include "platform/render/RenderRegistration.h"
 #include "platform/resources/Resources.h"
 #include "services/analytics/AnalyticsBackends.h"
+#include "sound/SoundMixLayout.h"
 #include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,8 @@ protected:
         PlatformAnalytics().SetSink(std::make_shared<MemoryAnalyticsSink>());
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(Assets()));
         engine.Module<wb::ReactiveModule>();
+        // The menu music plays from the start, in the game's own mix.
+        engine.Module<wb::Audio>().SetMixLayout(SoundMixLayout());
         loaded = engine.Module<wb::Resources>().LoadSceneNow("game");
         Frames(1); // the scene's components start
     }

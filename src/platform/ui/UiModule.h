@@ -6,6 +6,7 @@
 #include "platform/ui/UiAtlas.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -176,6 +177,8 @@ private:
     std::unordered_map<const std::type_info*, std::uint8_t> kinds;
     std::array<PointerState, 10> pointers{};
     Handle<Selectable> focus;
+    /// Screen centre of the focused control when it was last seen there.
+    std::optional<glm::vec2> focusAt;
     /// The ring shows from the first key or button step until the next pointer press.
     bool focusShown = false;
     UiDrawList drawList;

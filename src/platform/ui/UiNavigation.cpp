@@ -21,6 +21,8 @@ constexpr float RING_THICKNESS = 6.0f;
 /// Sideways distance counts this much more than distance along the step, so the focus moves to the
 /// control most nearly in that direction.
 constexpr float SIDEWAYS_WEIGHT = 2.5f;
+/// A control this near (screen pixels) to where the focus was takes it over when the focused one goes.
+constexpr float SAME_PLACE = 4.0f;
 /// A focused slider moves by this share of its range per step.
 constexpr float SLIDER_STEP = 0.1f;
 
@@ -48,6 +50,19 @@ glm::vec2 StepOf(UiDirection direction) {
         return {1.0f, 0.0f};
     }
     return {0.0f, 0.0f};
+}
+
+/// The control nearest to `at`.
+Selectable* Nearest(const std::vector<Selectable*>& candidates, glm::vec2 at) {
+    Selectable* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Selectable* s : candidates)
+        if (const float d = glm::distance(Centre(*s->Owner().GetComponent<RectTransform>()), at);
+            d < bestDistance) {
+            bestDistance = d;
+            best = s;
+        }
+    return best;
 }
 
 /// Reading order: the highest first, then the leftmost.
@@ -89,8 +104,19 @@ Selectable* UiModule::FocusAmong(const std::vector<Selectable*>& candidates) con
 
 Selectable* UiModule::SettleFocus(const std::vector<Selectable*>& candidates) {
     focusShown = true;
-    if (!FocusAmong(candidates))
-        focus = FirstInReadingOrder(candidates);
+    if (Selectable* current = FocusAmong(candidates)) {
+        focusAt = Centre(*current->Owner().GetComponent<RectTransform>());
+        return current;
+    }
+    // A control swapped for its twin in the same place (an on/off pair) keeps the focus there; a new
+    // window starts at its first control.
+    Selectable* near = focusAt ? Nearest(candidates, *focusAt) : nullptr;
+    const bool samePlace =
+        near && glm::distance(Centre(*near->Owner().GetComponent<RectTransform>()), *focusAt) < SAME_PLACE;
+    focus = samePlace ? near : FirstInReadingOrder(candidates);
+    focusAt.reset();
+    if (Selectable* chosen = focus.Get())
+        focusAt = Centre(*chosen->Owner().GetComponent<RectTransform>());
     return focus.Get();
 }
 
@@ -125,6 +151,7 @@ bool UiModule::Navigate(UiDirection direction) {
     if (!best)
         return false;
     focus = best;
+    focusAt = Centre(*best->Owner().GetComponent<RectTransform>());
     return true;
 }
 
@@ -138,6 +165,9 @@ bool UiModule::Submit() {
     if (!button)
         return false;
     button->Click();
+    // The click may have swapped or closed the window: the focus moves on at once.
+    Layout();
+    SettleFocus(FocusCandidates());
     return true;
 }
 
@@ -158,6 +188,7 @@ Selectable* UiModule::Focused() {
 
 void UiModule::Focus(Selectable& control) {
     focus = &control;
+    focusAt.reset();
     focusShown = true;
 }
 

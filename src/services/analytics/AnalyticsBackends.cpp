@@ -20,10 +20,19 @@ std::string UtcNow() {
 void AnalyticsBackend::Emit(std::string kind, std::string name, std::optional<float> value,
                             AnalyticsFields fields) {
     std::shared_ptr<IAnalyticsSink> target = sink ? sink : MissingSink();
-    if (!target) {
+    if (!target && taps.empty())
         return;
-    }
-    target->Write({clock ? clock() : UtcNow(), std::move(kind), std::move(name), value, std::move(fields)});
+    const AnalyticsRecord record{clock ? clock() : UtcNow(), std::move(kind), std::move(name), value,
+                                 std::move(fields)};
+    if (target)
+        target->Write(record);
+    // A copy: a tap may remove itself.
+    for (const auto& tap : std::vector(taps))
+        tap->Write(record);
+}
+
+void AnalyticsBackend::RemoveTap(const IAnalyticsSink* tap) {
+    std::erase_if(taps, [tap](const auto& t) { return t.get() == tap; });
 }
 
 void GameAnalyticsBackend::Initialize(const std::filesystem::path& directory) {

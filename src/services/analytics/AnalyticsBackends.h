@@ -17,6 +17,10 @@ public:
     /// Replaces where events go (tests put a memory sink here).
     void SetSink(std::shared_ptr<IAnalyticsSink> newSink) { sink = std::move(newSink); }
     const std::shared_ptr<IAnalyticsSink>& Sink() const { return sink; }
+    /// Also hands every event to `tap`, whatever the sink (a report that counts some events);
+    /// taps are kept until removed and see events even before the back-end is initialised.
+    void AddTap(std::shared_ptr<IAnalyticsSink> tap) { taps.push_back(std::move(tap)); }
+    void RemoveTap(const IAnalyticsSink* tap);
     /// Replaces the time stamp (tests fix it); by default the UTC time in ISO 8601.
     void SetClock(std::function<std::string()> newClock) { clock = std::move(newClock); }
 
@@ -27,6 +31,7 @@ protected:
 
 private:
     std::shared_ptr<IAnalyticsSink> sink;
+    std::vector<std::shared_ptr<IAnalyticsSink>> taps;
     std::function<std::string()> clock;
 };
 

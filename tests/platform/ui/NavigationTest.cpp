@@ -120,5 +120,18 @@ TEST_F(NavigationTest, SwitchedOffAndNotNavigableControlsAreSkippedAndASliderSte
     EXPECT_EQ(Ui().Focused(), settings);
 }
 
+TEST_F(NavigationTest, AnOnOffPairKeepsTheFocusWhereItWasWhenOneSwapsForTheOther) {
+    Button& on = MenuButton("MusicOn", {300, 160});
+    Button& off = MenuButton("MusicOff", {300, 160});
+    off.Owner().SetActive(false);
+    on.ClickListeners().Add([&] {
+        on.Owner().SetActive(false);
+        off.Owner().SetActive(true);
+    });
+    Ui().Focus(on);
+    EXPECT_TRUE(Ui().Submit());
+    EXPECT_EQ(Ui().Focused(), &off) << "not back at Start, the first control";
+}
+
 } // namespace
 } // namespace wb

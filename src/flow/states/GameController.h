@@ -1,0 +1,25 @@
+#pragma once
+#include "flow/BaseStateMachine.h"
+
+/// The game's top-level state machine (main menu, battle, results). At the first start of the program
+/// run it also starts the outside services: analytics and the advertising wrapper.
+class GameController : public BaseStateMachine {
+public:
+    /// Indexes of the states in the game scene.
+    static constexpr int MAIN_MENU_STATE = 0;
+    static constexpr int BATTLE_STATE = 1;
+    static constexpr int RESULTS_STATE = 2;
+
+    /// Forgets that the services were started, as at program start; for tests that run many engines.
+    static void ResetForTests() { firstStartInit = true; }
+
+protected:
+    void Start() override;
+
+private:
+    /// Starts analytics and advertising once per program run: the game scene is loaded again for
+    /// every new battle.
+    void FirstOnceStartInit();
+
+    static inline bool firstStartInit = true;
+};
