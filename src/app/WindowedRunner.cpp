@@ -6,6 +6,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/SettingsKeys.h"
+#include "platform/render/DisplayMode.h"
 #include "platform/render/RenderHost.h"
 
 #include <SDL.h>
@@ -17,15 +19,14 @@ namespace wb::app {
 
 namespace {
 
-// Preference keys of the player's window settings.
-const char* PREF_WIDTH = "window_width";
-const char* PREF_HEIGHT = "window_height";
-const char* PREF_FULLSCREEN = "window_fullscreen";
-const char* PREF_VSYNC = "window_vsync";
-// Volumes in percent.
-const char* PREF_MASTER = "volume_master";
-const char* PREF_MUSIC = "volume_music";
-const char* PREF_SFX = "volume_sfx";
+using namespace settings;
+const char* PREF_WIDTH = WINDOW_WIDTH;
+const char* PREF_HEIGHT = WINDOW_HEIGHT;
+const char* PREF_FULLSCREEN = WINDOW_FULLSCREEN;
+const char* PREF_VSYNC = WINDOW_VSYNC;
+const char* PREF_MASTER = VOLUME_MASTER;
+const char* PREF_MUSIC = VOLUME_MUSIC;
+const char* PREF_SFX = VOLUME_SFX;
 
 float Percent(const Preferences& prefs, const char* key) {
     return static_cast<float>(std::clamp(prefs.GetInt(key, 100), 0, 100)) / 100.0f;
@@ -141,6 +142,7 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
     LoadVolumes(sound, prefs);
     Presence presence;
     ApplicationPause& pause = engine.Module<ApplicationPause>();
+    DisplayMode& display = engine.Module<DisplayMode>();
 
     const bool screenshotRun = !options.screenshot.empty();
     // A run bounded by --frames or --seconds is a script's: it must end even if nobody looks at it.
@@ -154,8 +156,13 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
             input.HandleEvent(e);
             view.HandleEvent(e);
         });
-        if (const render::Window* window = host->GetWindow())
+        if (render::Window* window = host->GetWindow()) {
+            // The settings screen asks for fullscreen; the window's own keys toggle it too.
+            if (const auto wanted = display.TakeRequest())
+                window->SetFullscreen(*wanted);
+            display.Report(window->Fullscreen());
             input.State().SetWindowSize(window->PixelWidth(), window->PixelHeight(), window->PixelScale());
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float measured = static_cast<float>((now - last) / ticksPerSecond);
         last = now;

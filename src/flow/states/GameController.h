@@ -10,8 +10,9 @@ public:
     static constexpr int BATTLE_STATE = 1;
     static constexpr int RESULTS_STATE = 2;
 
-    /// Forgets that the services were started, as at program start; for tests that run many engines.
-    static void ResetForTests() { firstStartInit = true; }
+    /// As at program start (the outside services not started yet), or as after the first start when
+    /// `started`; for tests that run many engines in one process.
+    static void ResetForTests(bool started = false) { firstStartInit = !started; }
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 #include "platform/scene/Engine.h"
 
 #include <optional>
+#include <utility>
 
 namespace wb {
 
