@@ -1,7 +1,12 @@
 #include "StatesFixture.h"
 
+#include "flow/states/PauseController.h"
 #include "flow/states/PlayerRecords.h"
+#include "platform/app/UiNavigationInput.h"
+#include "platform/input/Input.h"
+
 #include "support/LogRecorder.h"
+#include <SDL.h>
 
 namespace flowtest {
 namespace {
@@ -170,6 +175,68 @@ TEST_F(StatesTest, TheServicesStartOnceAcrossReloadsOfTheGameScene) {
         log.Count(wb::log::Level::Warning, "No instance of AppodealAdsWrapper, a temporary one is created."),
         1)
         << "the ad wrapper is looked up (and started) once";
+}
+
+/// Stops the battle when told the hero is dead.
+class FakeStartup : public wb::Component, public IStartup {
+public:
+    void SetPause(bool) override {}
+    void SetBossMode(bool) override {}
+    void MainPersIsDie() override { ++stops; }
+    void StopMoveOutSytem() override {}
+    int stops = 0;
+};
+
+SDL_Event KeyDown(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    return e;
+}
+
+TEST_F(StatesTest, EscapeHoldsTheBattleUnderThePauseScreenAndQuitEndsItAsALossAtTheResults) {
+    engine.Module<wb::Input>();
+    engine.Module<wb::UiNavigationInput>();
+    auto& stopper = engine.CreateObject("Stopper").AddComponent<FakeStartup>();
+    auto& pause = engine.CreateObject("Pause").AddComponent<PauseController>();
+    pause.pauseScreen = &engine.CreateObject("Screen", &pause.GetTransform(), false);
+    pause.gameState = battle;
+    pause.startup.Assign(&stopper, stopper.Watch());
+    Serve(pause.playerLogic);
+    const auto press = [&](SDL_Scancode key) {
+        engine.Module<wb::Input>().HandleEvent(KeyDown(key));
+        Frames(1);
+        SDL_Event up = KeyDown(key);
+        up.type = SDL_KEYUP;
+        engine.Module<wb::Input>().HandleEvent(up);
+    };
+    Frames(2);
+    press(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(pause.Paused()) << "nothing to pause at the menu";
+
+    prefs.SetInt(GameState::TUTORIAL_SHOWED, 1);
+    PressStart();
+    ASSERT_TRUE(battle->BattleRunning());
+    press(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(pause.Paused());
+    EXPECT_TRUE(pause.pauseScreen->ActiveSelf());
+    const float heldAt = engine.Clock().time;
+    Frames(30);
+    EXPECT_EQ(engine.Clock().time, heldAt) << "the game's time stands still";
+    pause.Resume();
+    Frames(30);
+    EXPECT_GT(engine.Clock().time, heldAt);
+    EXPECT_FALSE(pause.pauseScreen->ActiveSelf());
+
+    pause.OnApplicationPause(true); // the window lost the focus
+    ASSERT_TRUE(pause.Paused());
+    pause.QuitBattle();
+    EXPECT_FALSE(pause.Paused());
+    EXPECT_EQ(player->LevelResultState().Value(), LevelResultState::Lose);
+    Frames(1);
+    EXPECT_EQ(controller->State(), GameController::RESULTS_STATE) << "at once, not four seconds later";
+    EXPECT_EQ(stopper.stops, 1) << "the battle's systems stop";
+    EXPECT_EQ(lifeTime->text.rfind("Life time: ", 0), 0u);
 }
 
 TEST(PlayerRecords, AreKeptAcrossRunsAndOnlyBetterBattlesReplaceThem) {
