@@ -1,12 +1,12 @@
 // Whether the battle's short-lived shot objects (shells, muzzle flashes, shotgun pellets) are cheaper
-// taken from a pool than copied from their templates and destroyed. Both run the same steady state:
-// every frame `shots` shotgun shots (a flash, a shell and six pellets each), every object gone or
-// taken back after the life its template gives it.
+// taken from a pool, as the battle factory does, than copied from their templates and destroyed.
+// Both run the same steady state: every frame `shots` shotgun shots (a flash, a shell and six pellets
+// each), every object gone or taken back after the life its template's return timer gives it.
 #include "app/Game.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/Resources.h"
-#include "toolkit/effects/Lifetime.h"
 #include "toolkit/scene/GameObjectPool.h"
+#include "toolkit/scene/PoolReturnTimer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ struct Scene {
     }
     wb::Engine engine{1};
     wb::Transform* root = nullptr;
-    std::deque<std::pair<float, wb::Handle<wb::GameObject>>> alive; // (time to go, object)
+    std::deque<std::pair<float, wb::Handle<wb::GameObject>>> alive; // copies: (time to go, object)
 };
 
 void Run(benchmark::State& state, bool pooled) {
@@ -55,24 +55,22 @@ void Run(benchmark::State& state, bool pooled) {
                 for (int c = 0; c < COPIES_PER_SHOT[t]; ++c) {
                     wb::GameObject* o = nullptr;
                     if (pooled) {
+                        // Its return timer takes it back.
                         o = pools[t]->Get();
-                        // A pooled object is taken back after its life, not destroyed.
-                        float life = 1.0f;
-                        if (auto* timer = o->GetComponent<DestroyTimer>()) {
-                            life = timer->destroyAfter;
-                            timer->SetEnabled(false);
-                        }
-                        scene.alive.emplace_back(now + life, o);
                     } else {
                         o = scene.engine.Module<wb::Resources>().Instantiate(*templates[t], scene.root);
+                        auto* timer = o->GetComponent<PoolReturnTimer>();
+                        scene.alive.emplace_back(now + (timer ? timer->returnAfter : 1.0f), o);
+                        if (timer)
+                            timer->SetEnabled(false);
                     }
                     o->GetTransform().SetPosition({0.1f * static_cast<float>(s), 0.5f, 0.0f});
                 }
-        std::erase_if(scene.alive, [now](const auto& a) {
+        std::erase_if(scene.alive, [&scene, now](const auto& a) {
             if (a.first > now)
                 return false;
             if (wb::GameObject* o = a.second.Get())
-                o->SetActive(false);
+                scene.engine.Destroy(*o);
             return true;
         });
         scene.engine.Frame(FRAME);

@@ -12,6 +12,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
+#include "toolkit/scene/GameObjectPool.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -173,18 +174,16 @@ wb::GameObject* BattleFactory::CreateBulletFor(wb::EcsWorld* /*world*/, const Gu
         return nullptr;
     }
 
-    wb::Engine& engine = GetEngine();
     wb::GameObject* flash = nullptr;
     if (const wb::Transform* locator = weapon.SpawnLocatorMuzzleFlare.Get()) {
         wb::Transform* model = weapon.weaponObj ? &weapon.weaponObj->GetTransform() : nullptr;
-        flash = CopyAt(entry->muzzleflare.Get(engine), locator->Position(), locator->Rotation(), model);
+        flash = FromPool(entry->muzzleflare, locator->Position(), locator->Rotation(), model);
     }
 
     const wb::Transform* pelletLocator = nullptr;
     if (entry->hasShells && !weapon.ShellLocators.empty() && weapon.ShellLocators.front()) {
         pelletLocator = weapon.ShellLocators.front().Get();
-        CopyAt(entry->shellPrefab.Get(engine), pelletLocator->Position(), pelletLocator->Rotation(),
-               bulletsRoot.Get());
+        FromPool(entry->shellPrefab, pelletLocator->Position(), pelletLocator->Rotation(), bulletsRoot.Get());
     }
     if (entry->hasBombs)
         for (const wb::Handle<wb::Transform>& locator : weapon.ShellLocators)
@@ -195,7 +194,9 @@ wb::GameObject* BattleFactory::CreateBulletFor(wb::EcsWorld* /*world*/, const Gu
             effect->Play();
     if (entry->shotgunBehavior && pelletLocator)
         for (int i = 0; i < entry->shotgunPellets; ++i)
-            Throw(*entry, *pelletLocator);
+            if (wb::GameObject* pellet = FromPool(entry->bombPrefab, pelletLocator->Position(),
+                                                  pelletLocator->Rotation(), bulletsRoot.Get()))
+                PushForward(*pellet, *pelletLocator, Rng().Range(entry->min, entry->max));
     return flash;
 }
 
@@ -257,6 +258,26 @@ void BattleFactory::Throw(const ProjectileWeapon& entry, const wb::Transform& fr
         CopyAt(entry.bombPrefab.Get(GetEngine()), from.Position(), from.Rotation(), bulletsRoot.Get());
     if (copy)
         PushForward(*copy, from, Rng().Range(entry.min, entry.max));
+}
+
+wb::GameObject* BattleFactory::FromPool(const wb::TemplateRef& prefab, const glm::vec3& position,
+                                        const glm::quat& rotation, wb::Transform* parent) {
+    if (prefab.Empty())
+        return nullptr;
+    wb::Handle<GameObjectPool>& pool = shotPools[prefab.path];
+    if (!pool) {
+        auto& made = Owner().AddComponent<GameObjectPool>();
+        made._prefab.path = prefab.path;
+        made._root = bulletsRoot;
+        made._prefabRotate = made._prefabScale = true;
+        pool = &made;
+    }
+    wb::GameObject* copy = pool->Get(parent);
+    if (copy) {
+        copy->GetTransform().SetPosition(position);
+        copy->GetTransform().SetRotation(rotation);
+    }
+    return copy;
 }
 
 wb::MapObjToEnt& BattleFactory::Map() const {

@@ -7,12 +7,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace wb {
 class MapObjToEnt;
 class Template;
 } // namespace wb
+class GameObjectPool;
 
 /// Makes and removes the battle's objects from their templates, under the three parents of the
 /// scene; the only code that knows those templates.
@@ -72,5 +75,12 @@ private:
                            wb::Transform* parent);
     /// A projectile thrown along `from`'s forward with a push drawn from the entry's range.
     void Throw(const ProjectileWeapon& entry, const wb::Transform& from);
+    /// A shot's short-lived object (flash, shell, pellet) from the pool of its template, placed under
+    /// `parent` at the world pose; its template's return timer hides it again. Null without a template.
+    wb::GameObject* FromPool(const wb::TemplateRef& prefab, const glm::vec3& position,
+                             const glm::quat& rotation, wb::Transform* parent);
     [[nodiscard]] wb::MapObjToEnt& Map() const;
+
+    /// The shot objects' pools, by template path; made on first use, on this object.
+    std::map<std::string, wb::Handle<GameObjectPool>> shotPools;
 };

@@ -5,6 +5,7 @@
 #include "base/Providers.h"
 #include "factory/ContactSenders.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleEffect.h"
 #include "support/LogRecorder.h"
 
@@ -270,6 +271,25 @@ TEST_F(ShotEffectsTest, FlashMovesWithTheGunAndPelletsNeedAShell) {
 
     entry.hasShells = true;
     EXPECT_EQ(Shoot(), (std::map<std::string, int>{{"Shell", 1}, {"Pellet", 5}}));
+}
+
+TEST_F(ShotEffectsTest, ShotObjectsGoBackToTheirPoolsAndComeOutAgain) {
+    WriteTemplate("prefabs/Shell", R"({"name": "Shell", "components": [
+        {"type": "Rigidbody", "useGravity": false, "velocity": [1, 2, 0]},
+        {"type": "PoolReturnTimer", "returnAfter": 0.5}]})");
+    entry.hasShells = true;
+    EXPECT_EQ(Shoot(), (std::map<std::string, int>{{"Shell", 1}}));
+    wb::GameObject* shell = &factory->bulletsRoot->Children().front()->Owner();
+    shell->GetComponent<wb::Rigidbody>()->SetVelocity({0, 0, 0});
+    for (int i = 0; i < 36; ++i)
+        Frame();
+    EXPECT_FALSE(shell->ActiveSelf()) << "back in its pool after half a second";
+
+    // The next shot takes the same shell out again, at the locator, moving as a fresh copy would.
+    EXPECT_EQ(Shoot(), (std::map<std::string, int>{{"Shell", 1}}));
+    EXPECT_TRUE(shell->ActiveSelf());
+    EXPECT_EQ(shell->GetTransform().Position(), weapon.ShellLocators.front()->Position());
+    EXPECT_EQ(shell->GetComponent<wb::Rigidbody>()->Velocity(), glm::vec3(1, 2, 0));
 }
 
 TEST_F(ShotEffectsTest, ProjectilesLeaveFromEveryShellLocator) {

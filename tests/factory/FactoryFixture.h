@@ -11,6 +11,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
+#include "toolkit/scene/SceneTypesRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ protected:
         wb::RegisterAnimTypes();
         RegisterBattleTypes();
         RegisterFactoryTypes();
-        RegisterEffectsTypes(); // the flashes, shells and pellets end by their destroy timers
+        RegisterEffectsTypes();
+        RegisterSceneTypes(); // the flashes, shells and pellets go back to their pools by their timers
         std::filesystem::create_directories(dir);
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(dir));
 

@@ -11,6 +11,7 @@
 #include "toolkit/scene/FollowToObject.h"
 #include "toolkit/scene/FrictionJoint3D.h"
 #include "toolkit/scene/GameObjectPool.h"
+#include "toolkit/scene/PoolReturnTimer.h"
 #include "toolkit/scene/RectangleFitter.h"
 #include "toolkit/scene/RopeRoot.h"
 #include "toolkit/scene/SafeAreaFitter.h"
@@ -52,6 +53,9 @@ void RegisterSceneTypes() {
         .Field("_prefabScale", &GameObjectPool::_prefabScale)
         .Field("_prefabRotate", &GameObjectPool::_prefabRotate)
         .Operation("ReleaseAll", &GameObjectPool::ReleaseAll);
+    r.Component<PoolReturnTimer>("PoolReturnTimer")
+        .Field("returnAfter", &PoolReturnTimer::returnAfter)
+        .Operation(PoolReturnTimer::RETURN_OPERATION, &PoolReturnTimer::ReturnToPool);
     r.Component<ButtonBackAutohandler>("ButtonBackAutohandler")
         .Field("activate", &ButtonBackAutohandler::activate)
         .Field("deactivate", &ButtonBackAutohandler::deactivate)
