@@ -97,6 +97,7 @@ void Startup::RegisterPhysicsServices() {
     const wb::GameObject& self = Owner();
     _fixedUpdateSystems->Inject(self.GetComponent<IBattleFactory>())
         .Inject(self.GetComponent<IGameData>())
+        .Inject(self.GetComponent<IPlayerData>())
         .Inject(self.GetComponent<IPlayerLogic>())
         .Inject(static_cast<IStartup*>(this))
         .Inject(self.GetComponent<ISoundBase>())

@@ -3,7 +3,6 @@
 #include "platform/serialize/TypeRegistry.h"
 #include "ui/AnimatedPopup.h"
 #include "ui/BossFightPopup.h"
-#include "ui/IconImage.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/TopPanelController.h"
 #include "ui/TutorialControlPopup.h"
@@ -13,7 +12,6 @@
 namespace {
 
 void RegisterLevelUp(wb::TypeRegistry& registry) {
-    registry.Component<IconImage>("IconImage").Field("icon", &IconImage::icon);
     registry.Component<StarIcon>("StarIcon").Field("startInside", &StarIcon::startInside);
     registry.Component<UpgradeItem>("UpgradeItem")
         .Field("stars", &UpgradeItem::stars)

@@ -1,7 +1,7 @@
 #include "ui/UpgradeItem.h"
 
 #include "platform/routine/Routines.h"
-#include "ui/InterfaceIcons.h"
+#include "toolkit/images/IconImage.h"
 
 #include <fmt/format.h>
 

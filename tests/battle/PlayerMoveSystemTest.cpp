@@ -1,6 +1,7 @@
 #include "battle/systems/PlayerMoveSystem.h"
 #include "BattleFixture.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/NullPlayerData.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ class PlayerMoveFixture : public BattleFixture {
 protected:
     void SetUp() override {
         hero = MakeHero(90.0f);
-        Start(std::make_unique<PlayerMoveSystem>(clock));
+        Start(std::make_unique<PlayerMoveSystem>(clock), static_cast<IPlayerData*>(&data));
     }
     void Stick(float x, float y) { hero.Get<InputEventComponent>().Direction = {x, y, 0.0f}; }
     /// One physics step: the system's force, then the simulation.
@@ -21,6 +22,7 @@ protected:
     MainPersAnimatorComponent& Facing() { return hero.Get<MainPersAnimatorComponent>(); }
     float& GunHold() { return hero.Get<MainPersWeaponComponent>().ShootingControlTimer; }
 
+    wb::test::NullPlayerData data;
     wb::EcsEntity hero;
 };
 
@@ -99,3 +101,27 @@ TEST_F(PlayerMoveFixture, GunHoldOutlastsStandingThenTheFacingSwingsToTheMovemen
 }
 
 } // namespace
+
+/// The hero's Speed ability and the push it gives along the stick.
+struct SpeedCase {
+    float ability;
+    float expectedFactor;
+};
+
+class SpeedAbilityFixture : public BattleFixture, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(SpeedAbilityFixture, TheSpeedAbilityScalesTheWalk) {
+    wb::test::NullPlayerData data;
+    data.abilities[Ability::Speed] = GetParam().ability;
+    const wb::EcsEntity hero = MakeHero();
+    Start(std::make_unique<PlayerMoveSystem>(clock), static_cast<IPlayerData*>(&data));
+    hero.Get<InputEventComponent>().Direction = {0.0f, 1.0f, 0.0f};
+    Run(1);
+    engine.Module<wb::PhysicsWorld>().Step(STEP);
+    EXPECT_NEAR(body->Velocity().z, GetParam().expectedFactor * 4.0f * 15.0f * STEP, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerMoveSystem, SpeedAbilityFixture,
+                         ::testing::Values(SpeedCase{1.0f, 1.0f}, SpeedCase{1.4f, 1.4f},
+                                           // no value yet (before the player data's setup): own speed
+                                           SpeedCase{0.0f, 1.0f}));

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 namespace {
 
-constexpr float BATTLE_SECONDS = 90.0f;
+constexpr float BATTLE_SECONDS = 180.0f;
 
 std::optional<wb::app::BattleReport> PlayShipped(std::uint64_t seed) {
     const char* assets = std::getenv("WB_ASSETS");
@@ -39,6 +40,19 @@ TEST_F(BattleFlow, EnemiesComeAndDieAndTheirExperienceRaisesTheLevel) {
         << "the battle ended early: " << r.result;
 }
 
+TEST_F(BattleFlow, TheBotAnswersTheLevelUpsWithUpgradesOfEveryKindAndClosesTheAds) {
+    ASSERT_TRUE(first);
+    const wb::app::BattleReport& r = *first;
+    EXPECT_GE(r.level, 4);
+    ASSERT_EQ(r.upgrades.size(), static_cast<std::size_t>(r.level - 1)) << "one choice per level-up";
+    for (const char* kind : {"Player:", "SmallArms:", "AdditionalWeapon:"})
+        EXPECT_TRUE(std::any_of(r.upgrades.begin(), r.upgrades.end(),
+                                [&](const std::string& u) { return u.starts_with(kind); }))
+            << "no upgrade of the kind " << kind;
+    EXPECT_GE(r.adsShown, 1) << "every second choice shows an interstitial, which the bot closes";
+    EXPECT_FALSE(r.guns.contains("Pistol")) << "the first gun chosen replaced the pistol";
+}
+
 TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
     ASSERT_TRUE(first && second);
     // Everything but the CPU times, which belong to the machine.
@@ -51,6 +65,11 @@ TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
     EXPECT_EQ(first->life, second->life);
     EXPECT_EQ(first->result, second->result);
     EXPECT_EQ(first->mostEnemiesAlive, second->mostEnemiesAlive);
+    EXPECT_EQ(first->upgrades, second->upgrades);
+    EXPECT_EQ(first->guns, second->guns);
+    EXPECT_EQ(first->abilities, second->abilities);
+    EXPECT_EQ(first->adsShown, second->adsShown);
+    EXPECT_EQ(first->adsRefused, second->adsRefused);
 }
 
 } // namespace

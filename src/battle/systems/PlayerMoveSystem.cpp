@@ -1,6 +1,7 @@
 #include "battle/systems/PlayerMoveSystem.h"
 
 #include "base/Converter.h"
+#include "base/IPlayerData.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,11 +18,22 @@ constexpr float FORCE_FACTOR = 15.0f * 50.0f;
 
 } // namespace
 
+void PlayerMoveSystem::Declare(wb::EcsInjector& inj) {
+    inj.Fields(filter, playerData);
+}
+
+float PlayerMoveSystem::SpeedFactor() const {
+    // Before the player data's setup the ability has no value yet: the hero walks at his own speed.
+    const float ability = playerData->GetAbilityValue(Ability::Speed);
+    return ability > 0.0f ? ability : 1.0f;
+}
+
 void PlayerMoveSystem::Run() {
     const float dt = clock.deltaTime;
+    const float factor = SpeedFactor();
     for (int i : *filter) {
         const glm::vec3 d = filter->Get1(i).Direction;
-        const float speed = filter->Get2(i).MoveSpeed;
+        const float speed = filter->Get2(i).MoveSpeed * factor;
         MainPersAnimatorComponent& animator = filter->Get3(i);
         MainPersWeaponComponent& weapon = filter->Get5(i);
 

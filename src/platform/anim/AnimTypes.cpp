@@ -8,7 +8,9 @@ namespace wb {
 
 void RegisterAnimTypes() {
     auto& r = TypeRegistry::Global();
-    r.Component<Animator>("Animator").Field("controller", &Animator::controller);
+    r.Component<Animator>("Animator")
+        .Field("controller", &Animator::controller)
+        .Field("reach", &Animator::reach);
     r.Component<ClipPlayer>("ClipPlayer")
         .Field("clips", &ClipPlayer::clips)
         .Field("playOnStart", &ClipPlayer::playOnStart);

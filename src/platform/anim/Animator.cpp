@@ -1,8 +1,10 @@
 #include "platform/anim/Animator.h"
 
 #include "platform/anim/AnimatorControllers.h"
+#include "platform/anim/AnimatorModule.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderModule.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
@@ -166,17 +168,28 @@ void Animator::TakeTransition(int layer) {
 }
 
 void Animator::Start() {
+    started = true;
     Ready();
 }
 
-void Animator::LateUpdate() {
-    if (!Ready())
+void Animator::OnEnabled() {
+    GetEngine().Module<AnimatorModule>().animators.Add(*this, rosterSlot);
+}
+
+void Animator::OnDisabled() {
+    if (auto* module = GetEngine().FindModule<AnimatorModule>())
+        module->animators.Remove(rosterSlot);
+}
+
+void Animator::PlayFrame(float dt, RenderModule* render) {
+    // Made during this frame: it starts playing at the next, as the engine starts components.
+    if (!started || !Ready())
         return;
     const int layers = static_cast<int>(binding.rig.Controller()->layers.size());
     for (int l = 0; l < layers; ++l)
         TakeTransition(l);
-    binding.rig.Advance(Clock().deltaTime);
-    binding.rig.Apply();
+    binding.rig.Advance(dt);
+    binding.rig.Apply(!render || render->MayBeSeen(GetTransform().Position(), reach));
 }
 
 } // namespace wb

@@ -9,13 +9,17 @@
 
 namespace wb {
 
+class RenderModule;
+
 /// Plays an animation controller on the child transforms of its object: holds the controller's named
 /// bool, int and trigger parameters, moves between states by the controller's transitions, and writes
-/// the blended poses at each late update. Parameters set during a frame take effect at its late update.
+/// the blended poses after the late updates of each frame (the `AnimatorModule` plays them all).
+/// Parameters set during a frame take effect at its end.
 /// Without a controller (none named, or it cannot be read) it does nothing and every getter reads 0.
+/// While no camera can see the sphere of `Reach` round its object, it plays on without writing bones.
 class Animator : public Component {
 public:
-    Animator() { SetFrameSteps(LATE_UPDATE); }
+    Animator() { SetFrameSteps(0); }
     /// Plays the controller file at `path` (asset path without ".json"), from the next use on.
     void SetController(const std::string& path);
     /// Plays `controller`. Parameters of the same name and type keep their values, each layer keeps its
@@ -43,12 +47,18 @@ public:
     /// A blend into the layer's current state is still running.
     [[nodiscard]] bool IsInTransition(int layer = 0) const;
 
+    /// Radius (m) round the object that holds every pose of its character; 3 by default.
+    [[nodiscard]] float Reach() const { return reach; }
+    void SetReach(float value) { reach = value; }
+
 protected:
     void Start() override;
-    void LateUpdate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     friend void RegisterAnimTypes();
+    friend class AnimatorModule;
     using Type = AnimatorController::ParameterType;
 
     /// Binds on first use and keeps `values` matching the bound controller.
@@ -59,8 +69,13 @@ private:
     bool ValidLayer(int layer) const;
     void TakeTransition(int layer);
     bool Holds(const AnimatorController::Condition& condition) const;
+    /// One frame: transitions, the clock, and the pose (written only where a camera may see it).
+    void PlayFrame(float dt, RenderModule* render);
 
     ControllerRef controller;
+    float reach = 3.0f;
+    bool started = false;
+    int rosterSlot = -1;
     mutable anim::Binding binding;
     mutable std::vector<int> values; ///< per parameter of `valuesOf`; bools and triggers hold 0 or 1
     mutable std::shared_ptr<const AnimatorController> valuesOf;

@@ -15,7 +15,10 @@ bool Binding::Ready(const Component& owner, const ControllerRef& path, const cha
         controller = owner.GetEngine().Module<AnimatorControllers>().Load(path.path);
     else if (!controller)
         log::Warning("{0} on \"{1}\" has no controller; it does nothing", kind, owner.Owner().Name());
-    rig.Bind(owner.GetTransform(), std::move(controller));
+    std::shared_ptr<PoseTable> poses;
+    if (controller)
+        poses = owner.GetEngine().Module<PoseTables>().For(controller);
+    rig.Bind(owner.GetTransform(), std::move(controller), std::move(poses));
     return rig.Controller() != nullptr;
 }
 

@@ -7,8 +7,9 @@ namespace wb::anim {
 BonePose Rig::Composed(std::size_t bone) const {
     BonePose pose;
     for (const LayerPlay& layer : layers) {
-        pose.offset += layer.shown[bone].offset;
-        pose.rotation = pose.rotation * layer.shown[bone].rotation;
+        const BonePose& shown = layer.Shown()[bone];
+        pose.offset += shown.offset;
+        pose.rotation = pose.rotation * shown.rotation;
     }
     return pose;
 }
@@ -26,7 +27,8 @@ std::vector<std::pair<const Transform*, BonePose>> Rig::Release() {
     return shown;
 }
 
-void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next) {
+void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next,
+               std::shared_ptr<PoseTable> poses) {
     const auto previous = Release();
     std::vector<std::string> previousStates;
     if (controller)
@@ -34,6 +36,7 @@ void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next) 
             previousStates.push_back(controller->layers[l].states[layers[l].state].name);
 
     controller = std::move(next);
+    table = std::move(poses);
     bones.clear();
     layers.clear();
     if (!controller)
@@ -50,7 +53,7 @@ void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next) 
             if (const int same = controller->FindState(static_cast<int>(l), previousStates[l]); same >= 0)
                 play.state = same;
         play.from.assign(n, BonePose{});
-        play.shown.assign(n, BonePose{});
+        play.mixed.assign(n, BonePose{});
         layers.push_back(std::move(play));
     }
     if (previous.empty() || layers.empty())
@@ -61,7 +64,7 @@ void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next) 
         const Transform* t = bones[b].transform.Get();
         auto it = std::find_if(previous.begin(), previous.end(), [t](const auto& p) { return p.first == t; });
         if (t && it != previous.end())
-            first.from[b] = first.shown[b] = it->second;
+            first.from[b] = first.mixed[b] = it->second;
     }
     first.blendTime = 0.0f;
     first.blendLength = controller->blend;
@@ -69,7 +72,8 @@ void Rig::Bind(Transform& root, std::shared_ptr<const AnimatorController> next) 
 
 void Rig::Enter(int layer, int state, float blend) {
     LayerPlay& play = layers[layer];
-    play.from = play.shown;
+    const BonePose* shown = play.Shown();
+    play.from.assign(shown, shown + bones.size());
     play.state = state;
     play.time = 0.0f;
     play.blendTime = 0.0f;
@@ -93,11 +97,22 @@ float Rig::BlendWeight(int layer) const {
     return play.blendTime >= play.blendLength ? 1.0f : play.blendTime / play.blendLength;
 }
 
-void Rig::Apply() {
+void Rig::Apply(bool write) {
     if (!controller)
         return;
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        LayerPlay& play = layers[l];
+        play.sample = table->At(static_cast<int>(l), play.state, play.time);
+        const float w = BlendWeight(static_cast<int>(l));
+        play.blending = w < 1.0f;
+        if (play.blending)
+            for (std::size_t b = 0; b < bones.size(); ++b)
+                play.mixed[b] = Mix(play.from[b], play.sample[b], w);
+    }
+    if (!write)
+        return;
     // Each bone's liveness flag and transform sit apart on the heap: looking them all up in one tight
-    // loop lets the loads overlap, and the transforms arrive while the poses are evaluated.
+    // loop lets the loads overlap.
     thread_local std::vector<Transform*> live;
     live.resize(bones.size());
     for (std::size_t b = 0; b < bones.size(); ++b) {
@@ -105,20 +120,11 @@ void Rig::Apply() {
         if (live[b])
             __builtin_prefetch(&live[b]->LocalPosition(), 1);
     }
-    for (std::size_t l = 0; l < layers.size(); ++l) {
-        LayerPlay& play = layers[l];
-        std::fill(play.shown.begin(), play.shown.end(), BonePose{});
-        EvaluateState(controller->layers[l].states[play.state], play.time, play.shown);
-        const float w = BlendWeight(static_cast<int>(l));
-        if (w < 1.0f)
-            for (std::size_t b = 0; b < bones.size(); ++b)
-                play.shown[b] = Mix(play.from[b], play.shown[b], w);
-    }
     for (std::size_t b = 0; b < bones.size(); ++b) {
         Transform* t = live[b];
         if (!t)
             continue;
-        const BonePose pose = Composed(b);
+        const BonePose pose = layers.size() == 1 ? layers.front().Shown()[b] : Composed(b);
         const glm::vec3 position = bones[b].restPosition + pose.offset;
         // Most tracks only turn their bone: an offset that did not change is not written again.
         if (t->LocalPosition() != position)

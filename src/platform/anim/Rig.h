@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/Pose.h"
+#include "platform/anim/PoseTable.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
@@ -11,13 +12,15 @@ namespace wb::anim {
 
 /// Plays every layer of one controller on the bones below one transform: which state each layer is
 /// in, for how long, the blend from the pose shown when it entered, and writing the poses.
+/// Poses come from the controller's shared table; only blends are mixed per rig.
 /// Bones are found once, when bound; bones that are missing or gone are skipped.
 class Rig {
 public:
     /// Finds the controller's bones below `root`, keeps their rest pose and starts each layer in its
     /// default state. When bound before, the old bones go back to rest and the new controller blends
     /// from the old pose, keeping each layer's state where it has one of the same name.
-    void Bind(Transform& root, std::shared_ptr<const AnimatorController> next);
+    void Bind(Transform& root, std::shared_ptr<const AnimatorController> next,
+              std::shared_ptr<PoseTable> poses);
     [[nodiscard]] const AnimatorController* Controller() const { return controller.get(); }
     [[nodiscard]] const std::shared_ptr<const AnimatorController>& SharedController() const {
         return controller;
@@ -27,8 +30,9 @@ public:
     void Enter(int layer, int state, float blend);
     /// Moves every layer's clock on by `dt` seconds.
     void Advance(float dt);
-    /// Evaluates the layers and writes the bones' local poses.
-    void Apply();
+    /// Finds the layers' poses and, when `write`, sets the bones' local poses (a rig nobody sees keeps
+    /// its pose up to date without touching its bones).
+    void Apply(bool write = true);
 
     [[nodiscard]] int State(int layer) const { return layers[layer].state; }
     /// Seconds since the layer entered its state.
@@ -49,8 +53,12 @@ private:
         float time = 0.0f;
         float blendTime = 0.0f;
         float blendLength = 0.0f;
-        std::vector<BonePose> from;  ///< what was shown when the blend began
-        std::vector<BonePose> shown; ///< the layer's pose at the last Apply
+        std::vector<BonePose> from;       ///< what was shown when the blend began
+        std::vector<BonePose> mixed;      ///< the blend at the last Apply, or the pose shown before one
+        const BonePose* sample = nullptr; ///< the state's pose at the last Apply, from the table
+        bool blending = true;
+        /// The layer's pose at the last Apply.
+        [[nodiscard]] const BonePose* Shown() const { return blending || !sample ? mixed.data() : sample; }
     };
 
     /// Puts every bone back at rest and returns what each showed, so a new binding can blend from it.
@@ -58,6 +66,7 @@ private:
     [[nodiscard]] BonePose Composed(std::size_t bone) const;
 
     std::shared_ptr<const AnimatorController> controller;
+    std::shared_ptr<PoseTable> table;
     std::vector<Bone> bones;
     std::vector<LayerPlay> layers;
 };

@@ -23,10 +23,13 @@ void ParticleEffect::Play() {
     cycleStarted = false;
     elapsed = 0.0f;
     rateCarry = 0.0f;
+    GetEngine().Module<RenderModule>().effects.Add(*this, rosterSlot);
 }
 
 void ParticleEffect::Stop() {
     emitting = false;
+    if (auto* m = GetEngine().FindModule<RenderModule>())
+        m->effects.Remove(rosterSlot);
 }
 
 void ParticleEffect::Clear() {
@@ -115,13 +118,12 @@ void ParticleEffect::Tick(float dt) {
             elapsed = std::max(0.0f, elapsed - duration);
             Burst();
         } else {
-            emitting = false;
+            Stop();
         }
     }
 }
 
 void ParticleEffect::OnEnabled() {
-    GetEngine().Module<RenderModule>().effects.Add(*this, rosterSlot);
     if (playOnAwake)
         Play();
 }
@@ -129,8 +131,6 @@ void ParticleEffect::OnEnabled() {
 void ParticleEffect::OnDisabled() {
     Stop();
     Clear();
-    if (auto* m = GetEngine().FindModule<RenderModule>())
-        m->effects.Remove(rosterSlot);
 }
 
 void ParticleEffect::OnDestroyed() {

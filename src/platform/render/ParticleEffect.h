@@ -10,6 +10,8 @@ namespace wb {
 /// so an explosion scaled up is a bigger explosion.
 class ParticleEffect : public Component {
 public:
+    /// The render module moves it once per frame, while it emits.
+    ParticleEffect() { SetFrameSteps(0); }
     /// Starts (or restarts) emitting; particles already out keep flying.
     void Play();
     /// Stops emitting; particles already out live out their lifetime.

@@ -54,8 +54,10 @@ void RenderModule::SetScreenSize(int width, int height) {
 
 void RenderModule::StepParticles(float dt) {
     particles.Update(dt);
-    for (ParticleEffect* effect : effects.Items())
-        effect->Tick(dt);
+    // Backwards, so an effect that stops and leaves the list hands its place to one already moved.
+    const auto& emitting = effects.Items();
+    for (std::size_t i = emitting.size(); i-- > 0;)
+        emitting[i]->Tick(dt);
 }
 
 render::SceneLighting RenderModule::CurrentLighting() const {
@@ -179,6 +181,19 @@ void RenderModule::DrawWorld() {
         clear.background = render::ToRender(camera->BackgroundColor());
         renderer->DrawView(camera->View(), clear, lighting, queue, camera->CullingMask());
     }
+}
+
+bool RenderModule::MayBeSeen(const glm::vec3& centre, float radius) {
+    if (viewsFrame != engine.Clock().frameCount) {
+        viewsFrame = engine.Clock().frameCount;
+        views.clear();
+        for (const Camera* camera : cameras.Items())
+            views.push_back(camera->View());
+    }
+    if (views.empty())
+        return true;
+    return std::any_of(views.begin(), views.end(),
+                       [&](const render::CameraView& view) { return view.SphereVisible(centre, radius); });
 }
 
 void RenderModule::Flush() {

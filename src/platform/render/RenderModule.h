@@ -55,6 +55,10 @@ public:
     /// Moves every effect and particle by the frame time (the hook at RENDER_ORDER_PARTICLES calls it).
     void StepParticles(float dt);
 
+    /// Whether a sphere may show this frame: false only when every camera's view misses it (true
+    /// without a camera). Animations use it to leave unseen characters' bones alone.
+    [[nodiscard]] bool MayBeSeen(const glm::vec3& centre, float radius);
+
     [[nodiscard]] const std::vector<MeshRenderer*>& Renderers() const { return renderers.Items(); }
     [[nodiscard]] const std::vector<Camera*>& Cameras() const { return cameras.Items(); }
 
@@ -83,9 +87,12 @@ private:
     render::Roster<MeshRenderer> renderers;
     render::Roster<Camera> cameras;
     render::Roster<Light> lights;
-    render::Roster<ParticleEffect> effects;
+    render::Roster<ParticleEffect> effects; ///< those emitting
     render::Roster<RenderSettings> settings;
     std::vector<Camera*> cameraOrder;
+    /// The cameras' views as MayBeSeen found them in frame `viewsFrame`.
+    std::vector<render::CameraView> views;
+    long viewsFrame = -1;
     bool frameStarted = false;
     int hooks[3] = {0, 0, 0};
 };

@@ -30,6 +30,8 @@ public:
     void Init() override;
     void Init(const std::string& key) override;
     [[nodiscard]] IAdsModule* GetModule(const std::string& id) override;
+    /// The OR of the modules' ad types that the service was last initialised with.
+    [[nodiscard]] int AdsTypes() const { return adsTypes; }
 
     [[nodiscard]] bool IsConsentSettled() const override { return consentSettled; }
     wb::Event<>& OnConsentSettled() override { return onConsentSettled; }

@@ -2,6 +2,7 @@
 
 #include "platform/serialize/TypeRegistry.h"
 #include "toolkit/images/ChartBase.h"
+#include "toolkit/images/IconImage.h"
 #include "toolkit/images/Sprite2DSimpleAnimator.h"
 
 void RegisterImagesTypes() {
@@ -20,6 +21,7 @@ void RegisterImagesTypes() {
         .Field("chartRangePoints", &ChartBase::chartRangePoints)
         .Operation("Apply", &ChartBase::Apply)
         .Operation("_Apply", &ChartBase::_Apply);
+    registry.Component<IconImage>("IconImage").Field("icon", &IconImage::icon);
     registry.Component<Sprite2DSimpleAnimator>("Sprite2DSimpleAnimator")
         .Field("frames", &Sprite2DSimpleAnimator::frames)
         .Field("fps", &Sprite2DSimpleAnimator::fps)

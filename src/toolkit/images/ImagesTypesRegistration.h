@@ -1,4 +1,5 @@
 #pragma once
 
-/// Registers the chart, its lines and points, and the picture animator, which scene files may name.
+/// Registers the chart, its lines and points, the picture animator and the icon image, which scene
+/// files may name.
 void RegisterImagesTypes();

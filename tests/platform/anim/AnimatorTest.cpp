@@ -1,5 +1,10 @@
 #include "AnimFixture.h"
+#include "platform/render/Camera.h"
 #include "support/LogRecorder.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
 
 namespace wb::test {
 namespace {
@@ -195,6 +200,32 @@ TEST_F(AnimatorTest, SwappedControllerKeepsSharedParametersAndStateAndBlendsAcro
     EXPECT_NEAR(Off(legL.LocalRotation(), math::Euler(0, 0, 20)), 0.0f, 0.05f);
     EXPECT_NEAR(Off(hips.LocalRotation(), glm::quat(1, 0, 0, 0)), 0.0f, 0.05f)
         << "bones the new one leaves go to rest";
+}
+
+TEST_F(AnimatorTest, OffEveryCameraItPlaysOnWithoutTouchingTheBonesAndPosesThemWhenSeenAgain) {
+    GameObject& eye = engine.CreateObject("Camera");
+    eye.AddComponent<Camera>();                            // at the origin, looking along +z
+    root.GetTransform().SetPosition({0.0f, 0.0f, -40.0f}); // behind it
+    Animator& a = AddAnimator(ZOMBIE);
+    ASSERT_TRUE(a.Play("attack", 0.0f));
+    Step(5);
+    EXPECT_FLOAT_EQ(a.NormalizedTime(), 0.5f) << "the clock runs";
+    EXPECT_NEAR(Off(armR.LocalRotation(), glm::quat(1, 0, 0, 0)), 0.0f, 1e-4f) << "the bones are left alone";
+
+    root.GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    Step(1);
+    EXPECT_NEAR(Off(armR.LocalRotation(), math::Euler(-54, 0, 0)), 0.0f, 0.05f) << "six tenths of -90";
+}
+
+TEST_F(AnimatorTest, ALoopWhoseWavesNeedTwoLengthsToComeRoundRunsOnWithoutAJump) {
+    AddAnimator(R"({"layers": [{"name": "Base", "states": [{"name": "sway", "length": 1.0, "bones": [
+        {"bone": "Hips", "waves": [{"rotation": [20, 0, 0], "frequency": 0.5, "phase": 0.25}]}]}]}]})");
+    Step(1);
+    EXPECT_NEAR(Off(hips.LocalRotation(), math::Euler(20.0f * std::cos(glm::pi<float>() * 0.05f), 0, 0)),
+                0.0f, 0.05f);
+    Step(20); // t = 1.05 s: past one length, half a cycle on
+    EXPECT_NEAR(Off(hips.LocalRotation(), math::Euler(-20.0f * std::cos(glm::pi<float>() * 0.05f), 0, 0)),
+                0.0f, 0.05f);
 }
 
 } // namespace

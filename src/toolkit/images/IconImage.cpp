@@ -1,4 +1,4 @@
-#include "ui/InterfaceIcons.h"
+#include "toolkit/images/IconImage.h"
 
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
@@ -6,6 +6,11 @@
 #include "toolkit/images/ImageHelper.h"
 
 #include <algorithm>
+
+void IconImage::OnCreated() {
+    if (auto* image = Owner().GetComponent<wb::Image>())
+        ShowIcon(*image, icon);
+}
 
 void ShowIcon(wb::Image& image, const std::string& assetPath) {
     if (assetPath.empty())
