@@ -114,8 +114,15 @@ int Autoplay::ChooseUpgrade(::LevelUpType kind, const IPlayerData& data) {
 
 void Autoplay::AnswerScreens() {
     Engine& engine = GetEngine();
-    if (auto* ad = engine.FindComponent<HouseAdView>(); ad && ad->CanClose())
-        ad->OnPressedClose();
+    auto* ad = engine.FindComponent<HouseAdView>();
+    if (ad && ad->CanClose()) {
+        if (closable.Get() != ad) {
+            closable = ad;
+            closableSince = engine.Clock().time;
+        }
+        if (engine.Clock().time - closableSince >= CLOSE_SECONDS)
+            ad->OnPressedClose();
+    }
     if (auto* consent = engine.FindComponent<ConsentDialogView>())
         consent->OnPressedPersonalized();
     auto* popup = engine.FindComponent<LevelUpPopup>();

@@ -17,11 +17,13 @@ namespace wb::app {
 /// the level when it strays, and wanders when nothing pulls, so it never stands still for long.
 /// Its draws come from its own generator, seeded from the run's, so a seeded run replays exactly.
 /// It answers the screens over the battle as a player would: the level-up offer after a short look,
-/// the consent dialog (yes), and each ad as soon as its close button shows.
+/// the consent dialog (yes), and each ad a moment after its close button shows.
 class Autoplay final : public Component {
 public:
     /// Seconds the bot looks at an offer before it picks a card.
     static constexpr float LOOK_SECONDS = 0.6f;
+    /// Seconds between an ad's close button showing and the bot pressing it.
+    static constexpr float CLOSE_SECONDS = 0.4f;
 
     /// Seconds between two decisions; the stick is held in between.
     static constexpr float DECISION_PERIOD = 0.1f;
@@ -59,6 +61,9 @@ private:
     /// The offer being looked at, and since when (game time).
     Handle<Component> offer;
     float offerSeenAt = 0.0f;
+    /// The ad whose close button shows, and since when.
+    Handle<Component> closable;
+    float closableSince = 0.0f;
 };
 
 } // namespace wb::app

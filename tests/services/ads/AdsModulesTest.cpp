@@ -133,4 +133,17 @@ TEST_F(AdModules, LoadFailuresAndExpiriesEndAShowThatWaits) {
     EXPECT_EQ(reports.ends, (std::vector<bool>{false, false})) << "then it expired";
 }
 
+TEST_F(AdModules, AModuleDestroyedDuringItsShowHearsNothingMoreAndNothingDangles) {
+    StartAndLoad();
+    ASSERT_TRUE(interstitial->Show());
+    int heard = 0;
+    interstitial->OnAdsShowFinished().Add([&](IAdsModule&, bool) { ++heard; });
+    View()->OnPressedAd(); // a click report is on its way
+    engine.Destroy(interstitial->Owner());
+    CloseAd(); // and the end comes after the module is gone
+    Frames(2);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(wrapper->GetModule("interstitial"), nullptr) << "the wrapper's entry reads as gone";
+}
+
 } // namespace
