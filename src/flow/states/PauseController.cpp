@@ -4,6 +4,7 @@
 #include "platform/app/UiNavigationInput.h"
 #include "platform/input/Input.h"
 #include "platform/routine/Routines.h"
+#include "toolkit/scene/ButtonBackStack.h"
 
 void PauseController::Start() {
     MonoInjectionExtension::Inject(*this);
@@ -13,10 +14,13 @@ void PauseController::Update() {
     const GameState* state = gameState.Get();
     if (paused || !state || !state->BattleRunning())
         return;
+    // A back press that a window's cancel button or a back-key handler (a popup on top) took is
+    // theirs; only one left over pauses.
     const auto* navigation = GetEngine().FindModule<wb::UiNavigationInput>();
+    const auto* backStack = GetEngine().FindModule<ButtonBackStack>();
+    const bool back = backStack ? backStack->BackLeftOver() : navigation && navigation->BackUnhandled();
     const auto* input = GetEngine().FindModule<wb::Input>();
-    if ((navigation && navigation->BackUnhandled()) ||
-        (input && input->State().GamepadPressed(SDL_CONTROLLER_BUTTON_START)))
+    if (back || (input && input->State().GamepadPressed(SDL_CONTROLLER_BUTTON_START)))
         Pause();
 }
 

@@ -100,6 +100,7 @@ void RegisterSceneTypes() {
     r.Component<FollowToObject>("FollowToObject").Field("trTarget", &FollowToObject::trTarget);
     r.Component<CameraShake>("CameraShake")
         .Field("CamerShakeAnimator", &CameraShake::CamerShakeAnimator)
+        .Field("preferenceKey", &CameraShake::preferenceKey)
         .Operation("ShakeCamera", &CameraShake::ShakeCamera);
     r.Component<RopeRoot>("RopeRoot")
         .Field("RigidbodyMass", &RopeRoot::RigidbodyMass)

@@ -1,6 +1,10 @@
+#include "TestWav.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PreferencesModule.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
+#include "platform/resources/Resources.h"
 #include "platform/routine/Routines.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -9,6 +13,7 @@
 #include "platform/ui/UiModule.h"
 #include "support/LogRecorder.h"
 #include "toolkit/scene/CameraExtensions.h"
+#include "toolkit/scene/CameraShake.h"
 #include "toolkit/scene/CustomEventDispatcher.h"
 #include "toolkit/scene/PhysicsHelper.h"
 #include "toolkit/scene/RectangleFitter.h"
@@ -196,6 +201,28 @@ TEST(RopeRoot, LinksHangFromBodiesKeptInOneSharedContainer) {
         const glm::vec3 shown = left.CopyDestination[i]->Position();
         EXPECT_NEAR(glm::distance(shown, body + glm::vec3(0.0f, 0.5f, 0.0f)), 0.0f, 1e-5f) << i;
         EXPECT_LT(body.y, 5.0f) << "hangs below its root";
+    }
+}
+
+TEST(CameraShake, TriggersTheShakeUnlessThePlayerSwitchedShakesOff) {
+    TempFolder home;
+    Preferences prefs(home.Path());
+    Engine engine{1};
+    engine.Module<Resources>().SetAssets(AssetFolder(WB_SOURCE_ASSETS));
+    engine.Module<PreferencesModule>().Use(&prefs);
+    GameObject& camera = engine.CreateObject("Camera");
+    auto& animator = camera.AddComponent<Animator>();
+    animator.SetController("controllers/CameraShake");
+    auto& shake = camera.AddComponent<CameraShake>();
+    shake.CamerShakeAnimator = &animator;
+    shake.preferenceKey = "screen_shake";
+
+    for (int setting : {-1, 1, 0}) {
+        if (setting >= 0)
+            prefs.SetInt("screen_shake", setting);
+        animator.ResetTrigger(CameraShake::TRIGGER);
+        shake.ShakeCamera();
+        EXPECT_EQ(animator.GetBool(CameraShake::TRIGGER), setting != 0) << setting;
     }
 }
 
