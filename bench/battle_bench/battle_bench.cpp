@@ -22,6 +22,7 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int WARM_UP_FRAMES = 120;
+constexpr int START_FRAMES = 600;
 
 using LivingEnemies =
     wb::EcsFilter<wb::Inc<EnemyArmyTag, MovableModelComponent, DamagableTag>, wb::Exc<DyingEnemyTag>>;
@@ -45,13 +46,21 @@ public:
         wb::app::Options options;
         options.headless = true;
         options.battle = true;
+        options.scene = "game"; // past the consent screens
         wb::app::StartGame(engine, options, Assets());
-        engine.Frame(FRAME); // the battle starts at the end of the first frame
+        // The game scene's controller starts the battle within a few frames.
+        for (int i = 0; i < START_FRAMES && !world; ++i) {
+            engine.Frame(FRAME);
+            world = engine.Module<wb::EcsConversion>().World();
+            if (world && world->GetFilter<Heroes>().IsEmpty())
+                world = nullptr;
+        }
         logic = OnStartup<IPlayerLogic>(engine);
         factory = OnStartup<IBattleFactory>(engine);
-        world = engine.Module<wb::EcsConversion>().World();
-        if (!logic || !factory || !world)
+        if (!logic || !factory || !world) {
+            world = nullptr;
             return;
+        }
         for (GunType gun : {GunType::Uzi, GunType::Shotgun, GunType::Automat})
             logic->UnlockGunAndLevelUp(gun);
         logic->UnlockGunAndLevelUp(GunType::Pistol); // the first gun chosen replaced it
@@ -109,7 +118,7 @@ void BM_BattleFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     wb::log::SetConsoleLevel(wb::log::Level::Error);

@@ -51,6 +51,7 @@ Crowd::Id Crowd::Add(const CrowdBodySettings& settings, const CrowdBodyTuning& t
     startY.push_back(settings.y);
     predicted.push_back(settings.position);
     block.emplace_back(0.0f);
+    intent.emplace_back(0.0f);
     y.push_back(settings.y);
     vy.push_back(settings.vy);
     forceY.push_back(0.0f);
@@ -148,7 +149,7 @@ void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
     Integrate(dt);
     Sort();
     Separate(obstacles);
-    Settle();
+    Settle(dt);
 }
 
 void Crowd::Integrate(float dt) {
@@ -163,6 +164,7 @@ void Crowd::Integrate(float dt) {
         glm::vec2 v = velocity[i];
         if ((f & KINEMATIC) == 0) {
             v = (v + force[i] * (d.inverseMass * dt)) * (1.0f / (1.0f + dt * drag[i]));
+            intent[i] = v;
             // Pressing against a held jam: stop pushing into it, keep sliding along it.
             const float into = glm::dot(v, block[i]);
             if (into > 0.0f)
@@ -256,6 +258,7 @@ void Crowd::Sort() {
     Permute(start, scratchVec2);
     Permute(predicted, scratchVec2);
     Permute(block, scratchVec2);
+    Permute(intent, scratchVec2);
     Permute(y, scratchFloat);
     Permute(startY, scratchFloat);
     Permute(vy, scratchFloat);
@@ -332,35 +335,42 @@ void Crowd::SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy,
         downBegin = grid.start[below + std::max(cx - 1, 0)];
         downEnd = grid.start[below + std::min(cx + 1, grid.nx - 1) + 1];
     }
+    const float slop = TOUCH_SLOP;
+    auto near = [&](const Disc& a, std::uint32_t j) {
+        const Disc& b = discs[j];
+        const glm::vec2 d = b.position - a.position;
+        const float reach = a.radius + b.radius + slop;
+        return d.x * d.x + d.y * d.y < reach * reach && b.solid;
+    };
     for (std::uint32_t i = begin; i < end; ++i) {
         if (!discs[i].solid)
             continue;
         // The rest of this cell and the next one in the row are contiguous.
         for (std::uint32_t j = i + 1; j < rightEnd; ++j)
-            Resolve(i, j, record);
+            if (near(discs[i], j))
+                Resolve(i, j, record);
         for (std::uint32_t j = downBegin; j < downEnd; ++j)
-            Resolve(i, j, record);
+            if (near(discs[i], j))
+                Resolve(i, j, record);
     }
 }
 
 void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
     Disc& a = discs[i];
     Disc& b = discs[j];
-    const glm::vec2 d = b.position - a.position;
-    const float reach = a.radius + b.radius;
-    const float dist2 = glm::dot(d, d);
-    if (dist2 >= (reach + TOUCH_SLOP) * (reach + TOUCH_SLOP) || !b.solid ||
-        !HeightsMeet(a.bottom, a.top, b.bottom, b.top))
+    if (!HeightsMeet(a.bottom, a.top, b.bottom, b.top))
         return;
     const float weights = a.inverseMass + b.inverseMass;
     if (weights <= 0.0f)
         return;
-    if (record)
-        pairs.emplace_back(i, j);
-    if (dist2 >= reach * reach)
-        return;
-    const float dist = std::sqrt(dist2);
+    const glm::vec2 d = b.position - a.position;
+    const float reach = a.radius + b.radius;
+    const float dist = std::sqrt(d.x * d.x + d.y * d.y);
     const glm::vec2 n = dist > 1e-6f ? d / dist : ApartDirection(ids[i], ids[j]);
+    if (record)
+        pairs.push_back({i, j, n});
+    if (dist >= reach)
+        return;
     const float push = std::min(reach - dist, MAX_CORRECTION) / weights;
     a.position -= n * (push * a.inverseMass);
     b.position += n * (push * b.inverseMass);
@@ -437,8 +447,8 @@ void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool
     }
 }
 
-void Crowd::Settle() {
-    Hold();
+void Crowd::Settle(float dt) {
+    Hold(dt);
     for (std::size_t i = 0; i < discs.size(); ++i) {
         if (flags[i] & (DEAD | KINEMATIC))
             continue;
@@ -454,23 +464,50 @@ void Crowd::Settle() {
     }
 }
 
-void Crowd::Hold() {
-    // Levels: 0 touches a solid obstacle, n + 1 touches a body of level n. A body takes as its
-    // block the way toward its neighbours nearer the obstacle.
+void Crowd::FindStuck(float dt) {
+    // A body that meant to move, touches others ahead and got less than a quarter of the way is stuck:
+    // it holds those behind it as an obstacle would, and stops pushing into the ones ahead.
+    const std::size_t n = discs.size();
+    ahead.assign(n, glm::vec2(0.0f));
+    intentSpeed.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        intentSpeed[i] = glm::length(intent[i]);
+    for (const Touch& t : pairs) {
+        if (glm::dot(t.normal, intent[t.a]) > 0.5f * intentSpeed[t.a])
+            ahead[t.a] += t.normal;
+        if (glm::dot(t.normal, intent[t.b]) < -0.5f * intentSpeed[t.b])
+            ahead[t.b] -= t.normal;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const float speed = intentSpeed[i];
+        if (ahead[i] == glm::vec2(0.0f) || speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)))
+            continue;
+        const float moved = glm::dot(discs[i].position - start[i], intent[i]) / speed;
+        if (moved < STUCK * speed * dt) {
+            flags[i] |= ANCHORED;
+            block[i] += glm::normalize(ahead[i]);
+        }
+    }
+}
+
+void Crowd::Hold(float dt) {
+    // Levels: 0 touches a solid obstacle or is stuck in a jam, n + 1 touches a body of level n. A body
+    // takes as its block the way toward its neighbours nearer the obstacle.
+    FindStuck(dt);
     const std::size_t n = discs.size();
     level.assign(n, UNHELD);
     adjacencyStart.assign(n + 1, 0);
-    for (const auto& [a, b] : pairs) {
-        ++adjacencyStart[a + 1];
-        ++adjacencyStart[b + 1];
+    for (const Touch& t : pairs) {
+        ++adjacencyStart[t.a + 1];
+        ++adjacencyStart[t.b + 1];
     }
     for (std::size_t i = 0; i < n; ++i)
         adjacencyStart[i + 1] += adjacencyStart[i];
     adjacency.resize(2 * pairs.size());
     counts.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
-    for (const auto& [a, b] : pairs) {
-        adjacency[counts[a]++] = b;
-        adjacency[counts[b]++] = a;
+    for (const Touch& t : pairs) {
+        adjacency[counts[t.a]++] = t.b;
+        adjacency[counts[t.b]++] = t.a;
     }
     queue.clear();
     for (std::size_t i = 0; i < n; ++i)
@@ -489,20 +526,15 @@ void Crowd::Hold() {
             }
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        glm::vec2 toward = block[i];
-        if (level[i] != UNHELD && level[i] > 0)
-            for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
-                const std::uint32_t j = adjacency[k];
-                if (level[j] < level[i]) {
-                    const glm::vec2 d = discs[j].position - discs[i].position;
-                    const float length = glm::length(d);
-                    if (length > 1e-6f)
-                        toward += d / length;
-                }
-            }
-        const float length = glm::length(toward);
-        block[i] = length > 1e-6f ? toward / length : glm::vec2(0.0f);
+    for (const Touch& t : pairs) {
+        if (level[t.b] < level[t.a])
+            block[t.a] += t.normal;
+        else if (level[t.a] < level[t.b])
+            block[t.b] -= t.normal;
+    }
+    for (glm::vec2& b : block) {
+        const float length = glm::length(b);
+        b = length > 1e-6f ? b / length : glm::vec2(0.0f);
     }
 }
 

@@ -73,7 +73,7 @@ public:
     using Id = std::uint32_t;
     static constexpr Id NONE = UINT32_MAX;
     /// Separation passes per step.
-    static constexpr int PASSES = 3;
+    static constexpr int PASSES = 2;
     /// Largest correction a pair gets in one pass (m): bodies placed on top of each other part over
     /// a few steps instead of jumping.
     static constexpr float MAX_CORRECTION = 0.2f;
@@ -81,6 +81,8 @@ public:
     static constexpr float TOUCH_SLOP = 0.005f;
     /// Longest move in one step (m), as the other solver allows.
     static constexpr float MAX_TRANSLATION = 2.0f;
+    /// A body touching others ahead that moves less than this share of the way it meant is stuck.
+    static constexpr float STUCK = 0.25f;
 
     Id Add(const CrowdBodySettings& settings, const CrowdBodyTuning& tuning, const CrowdShape& shape);
     /// The id may be given out again at once; the body leaves the arrays at the next step.
@@ -160,8 +162,9 @@ private:
     void SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy, bool record);
     void Resolve(std::uint32_t i, std::uint32_t j, bool record);
     void MeetObstacle(std::uint32_t i, Obstacle& obstacle, std::uint32_t index, bool record);
-    void Settle();
-    void Hold();
+    void Settle(float dt);
+    void FindStuck(float dt);
+    void Hold(float dt);
     template <class T> void Permute(std::vector<T>& values, std::vector<T>& scratch);
     void CellRange(const glm::vec2& lo, const glm::vec2& hi, glm::ivec2& from, glm::ivec2& to) const;
 
@@ -173,6 +176,7 @@ private:
     std::vector<glm::vec2> start;     ///< position at the start of the step
     std::vector<glm::vec2> predicted; ///< position after moving, before separating
     std::vector<glm::vec2> block;     ///< unit direction toward the jam holding the body, or zero
+    std::vector<glm::vec2> intent;    ///< velocity from forces and drag, before the jam held it
     std::vector<float> y, startY, vy, forceY;
     std::vector<float> spin, turn;
     std::vector<float> mass, drag, angularDrag, gravity;
@@ -185,13 +189,20 @@ private:
     Grid grid;
     float maxRadius = 0.0f;
 
-    /// Touching crowd pairs of the last pass (indices), and the contacts with obstacles.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    /// A touching crowd pair of the last pass: indices and the unit normal from `a` toward `b`.
+    struct Touch {
+        std::uint32_t a, b;
+        glm::vec2 normal;
+    };
+    /// Touching crowd pairs of the last pass, and the contacts with obstacles.
+    std::vector<Touch> pairs;
     std::vector<ObstacleContact> obstacleContacts;
 
     // Reused buffers.
     std::vector<std::uint32_t> order, cellOf, counts, adjacency, adjacencyStart, queue;
     std::vector<std::uint16_t> level;
+    std::vector<glm::vec2> ahead;
+    std::vector<float> intentSpeed;
     std::vector<Disc> scratchDiscs;
     std::vector<glm::vec2> scratchVec2;
     std::vector<float> scratchFloat;
