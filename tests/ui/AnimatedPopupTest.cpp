@@ -14,6 +14,7 @@ protected:
         wb::GameObject& root = engine.CreateObject("Window", layers[2], false);
         popupGroup = &root.AddComponent<wb::CanvasGroup>();
         popup = &root.AddComponent<AnimatedPopup>();
+        popupLife = popup->Watch();
         wb::GameObject& background = engine.CreateObject("Background", &root.GetTransform());
         backgroundGroup = &background.AddComponent<wb::CanvasGroup>();
         wb::GameObject& body = engine.CreateObject("Body", &root.GetTransform());
@@ -27,6 +28,12 @@ protected:
         popup->OnClose.Add([this] { ++closes; });
         popup->OnCloseMe.Add([this] { ++closedMe; });
     }
+    // The engine outlives this fixture's counters: a popup still open at the end must not count into
+    // them as the engine tears it down.
+    ~AnimatedPopupTest() override {
+        if (popupLife.Alive())
+            popup->OnCloseMe.Clear();
+    }
     float BodyY() const { return bodyRect->AnchoredPosition().y; }
     void Open() {
         popup->Owner().SetActive(true);
@@ -39,6 +46,7 @@ protected:
     wb::CanvasGroup* bodyGroup = nullptr;
     wb::RectTransform* bodyRect = nullptr;
     AnimatedPopup* popup = nullptr;
+    wb::LifeWatch popupLife;
     int closes = 0;
     int closedMe = 0;
 };
