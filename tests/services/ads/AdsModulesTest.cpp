@@ -46,6 +46,27 @@ TEST_F(AdModules, TheIntervalHoldsBackASecondShowUntilItIsOver) {
     EXPECT_EQ(interstitial->Counts().refused, 1);
 }
 
+TEST_F(AdModules, TheCloseButtonCountsDownInWholeSecondsAndShowsOnTime) {
+    settings.interstitial.closeAfterSeconds = 3.0f;
+    StartAndLoad();
+    ASSERT_TRUE(interstitial->Show());
+    HouseAdView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->countdownText && view->closeButton);
+    const float shown = engine.Clock().time;
+    EXPECT_EQ(view->countdownText->text, "Close in 3");
+    EXPECT_FALSE(view->closeButton->ActiveSelf());
+    Until(shown + 1.01f);
+    EXPECT_EQ(view->countdownText->text, "Close in 2");
+    Until(shown + 2.97f);
+    EXPECT_EQ(view->countdownText->text, "Close in 1");
+    EXPECT_FALSE(view->CanClose());
+    Until(shown + 3.01f);
+    EXPECT_TRUE(view->CanClose());
+    EXPECT_TRUE(view->closeButton->ActiveSelf());
+    EXPECT_EQ(view->countdownText->text, "");
+}
+
 TEST_F(AdModules, ARewardedVideoWatchedToTheEndReportsItsEndTwice) {
     Start();
     Seconds(2 * settings.serviceSeconds + settings.rewardedVideo.loadSeconds + 0.1f);
