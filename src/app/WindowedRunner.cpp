@@ -100,6 +100,11 @@ namespace {
 struct Presence {
     bool away = false;
     void Handle(const SDL_Event& e) {
+        // A phone sends the program to the background and back by events of their own.
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERFOREGROUND) {
+            away = e.type == SDL_APP_WILLENTERBACKGROUND;
+            return;
+        }
         if (e.type != SDL_WINDOWEVENT)
             return;
         switch (e.window.event) {
