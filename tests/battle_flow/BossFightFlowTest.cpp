@@ -1,4 +1,5 @@
 #include "PlayBattle.h"
+#include "app/DataCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ protected:
 TEST_F(BossFightFlow, TheBotBeatsTheBossesOfABattleThatBringsThemEarly) {
     // The shipped game with short waves, cheap first levels and weaker bosses (tests/datasets/boss_rush).
     const std::filesystem::path assets = std::filesystem::path(WB_DATASETS) / "boss_rush";
+    EXPECT_EQ(wb::app::CheckAllData(assets), std::vector<std::string>{}) << "the data set itself is sound";
     const std::optional<wb::app::BattleReport> report = PlayBattle(assets, 1, 300.0f);
     ASSERT_TRUE(report) << "the game scene did not load from " << assets;
     const wb::app::BattleReport& r = *report;
