@@ -1,6 +1,10 @@
 #include "app/DataCheck.h"
 
+#include "app/Game.h"
+#include "base/Constants.h"
 #include "data/GameDataCheck.h"
+#include "data/PlayerLogic.h"
+#include "enemies/EnemyGeneratorSystem.h"
 #include "platform/anim/ControllerLoader.h"
 #include "platform/resources/Resources.h"
 #include "services/ads/AdsSettings.h"
@@ -26,10 +30,33 @@ std::vector<std::string> TemplatesIn(const std::filesystem::path& assets, const 
     return out;
 }
 
+/// Files the game opens by name: the start and game scenes and the popups it opens by resource path. A
+/// missing one is found only when the game needs it, so the check names them all.
+std::vector<std::string> MissingNamedFiles(const std::filesystem::path& assets) {
+    const std::string named[] = {std::string("scenes/") + START_SCENE + ".json",
+                                 "scenes/" + std::string(Constants::SCENE_GAME) + ".json",
+                                 std::string("Resources/") + PlayerLogic::LEVEL_UP_POPUP + ".json",
+                                 std::string("Resources/") + PlayerLogic::BOSS_FIGHT_POPUP + ".json",
+                                 std::string("Resources/") + EnemyGeneratorSystem::WAVE_TITLE_POPUP +
+                                     ".json"};
+    std::vector<std::string> problems;
+    for (const std::string& path : named) {
+        std::error_code ec;
+        const auto file = assets / path;
+        if (!std::filesystem::exists(file, ec))
+            problems.push_back(file.string() + ": missing, and the game opens it");
+        else if (!std::filesystem::is_regular_file(file, ec))
+            problems.push_back(file.string() + ": not a file, and the game opens it");
+    }
+    return problems;
+}
+
 } // namespace
 
 std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
     std::vector<std::string> problems = CheckGameData(assets);
+    for (std::string& line : MissingNamedFiles(assets))
+        problems.push_back(std::move(line));
     Engine engine(1);
     auto& resources = engine.Module<Resources>();
     resources.SetAssets(AssetFolder(assets));

@@ -54,7 +54,6 @@ void OnSignal(int) {
 }
 
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
-const char* DEFAULT_SCENE = "start";
 } // namespace
 
 std::filesystem::path StateFolder() {
@@ -81,6 +80,23 @@ RunPreferences::~RunPreferences() {
         std::error_code ec;
         std::filesystem::remove_all(scratch, ec);
     }
+}
+
+std::string AssetsFolderProblem(const std::filesystem::path& assets, const std::filesystem::path& buildCopy) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec))
+        return "no assets folder at " + assets.string() +
+               (ec && ec != std::errc::no_such_file_or_directory ? " (" + ec.message() + ")" : "") +
+               " (use --data-dir DIR)";
+    const bool generated = std::filesystem::is_directory(assets / "sounds", ec) &&
+                           std::filesystem::is_directory(assets / "fonts", ec);
+    if (generated)
+        return {};
+    std::string advice = "the build's copy in build/<preset>/bin/assets";
+    if (std::filesystem::is_directory(buildCopy / "sounds", ec))
+        advice = buildCopy.string();
+    return assets.string() + " lacks the sounds, icons and fonts that the build generates; use --data-dir " +
+           advice + ", which the build refreshes from the repository's assets/";
 }
 
 void RegisterAllTypes() {
@@ -154,7 +170,7 @@ bool StartGame(Engine& engine, const Options& options, const std::filesystem::pa
                    options.adsFile);
         return false;
     }
-    const std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
+    const std::string scene = options.scene.empty() ? START_SCENE : options.scene;
     if (!engine.Module<Resources>().LoadSceneNow(scene)) {
         log::Error("The start scene \"{0}\" cannot be loaded from {1}", scene, assets.string());
         return false;

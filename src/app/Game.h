@@ -8,6 +8,9 @@
 
 namespace wb::app {
 
+/// The scene a run starts in unless --scene names another.
+inline constexpr const char* START_SCENE = "start";
+
 /// $XDG_STATE_HOME/wavebreak (~/.local/state/wavebreak when unset): logs and analytics.
 std::filesystem::path StateFolder();
 
@@ -27,6 +30,11 @@ private:
     std::filesystem::path scratch;
     std::unique_ptr<Preferences> store;
 };
+
+/// Why `assets` cannot be the assets folder, or "" when it can: it must be a folder that can be inspected
+/// and that holds the files the build generates (sounds, icons, fonts), which the repository's own
+/// assets/ lacks. `buildCopy` is the build's copy, named in the advice.
+std::string AssetsFolderProblem(const std::filesystem::path& assets, const std::filesystem::path& buildCopy);
 
 /// Registers every component, struct and enumeration type that scene files may name.
 void RegisterAllTypes();

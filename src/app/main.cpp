@@ -30,11 +30,10 @@ int main(int argc, char** argv) {
         std::printf("wavebreak %s\n", WB_VERSION_TEXT);
         return 0;
     }
-    const auto assets =
-        options.dataDir.empty() ? AssetFolder::Locate(argv[0]) : std::filesystem::path(options.dataDir);
-    if (!std::filesystem::is_directory(assets)) {
-        std::fprintf(stderr, "wavebreak: no assets folder at %s (use --data-dir DIR)\n",
-                     assets.string().c_str());
+    const auto located = AssetFolder::Locate(argv[0]);
+    const auto assets = options.dataDir.empty() ? located : std::filesystem::path(options.dataDir);
+    if (const std::string problem = app::AssetsFolderProblem(assets, located); !problem.empty()) {
+        std::fprintf(stderr, "wavebreak: %s\n", problem.c_str());
         return 2;
     }
 

@@ -108,7 +108,8 @@ void RegisterTagRecords(TypeRegistry& r) {
     r.Struct<BuildingTag>("BuildingTag").Field("BuildingType", &BuildingTag::BuildingType);
     r.Struct<BulletTag>("BulletTag")
         .Field("Direction", &BulletTag::Direction)
-        .Field("LifeTime", &BulletTag::LifeTime);
+        .Field("LifeTime", &BulletTag::LifeTime)
+        .Positive();
     r.Struct<DamagableTag>("DamagableTag")
         .Field("Life", &DamagableTag::Life)
         .Field("DieParticles", &DamagableTag::DieParticles)

@@ -71,7 +71,10 @@ void RegisterUiGameTypes() {
     registry.Component<UISystem>("UISystem")
         .Field("trLayers", &UISystem::trLayers)
         .Field("defaultLayerIndex", &UISystem::defaultLayerIndex)
-        .Field("staticPopupsRoot", &UISystem::staticPopupsRoot);
+        .Field("staticPopupsRoot", &UISystem::staticPopupsRoot)
+        .Check("defaultLayerIndex", "expected -1 or the index of one of trLayers", [](const UISystem& s) {
+            return s.defaultLayerIndex >= -1 && s.defaultLayerIndex < static_cast<int>(s.trLayers.size());
+        });
     registry.Component<TopPanelController>("TopPanelController")
         .Inject("gameData", &TopPanelController::gameData)
         .Inject("playerData", &TopPanelController::playerData)

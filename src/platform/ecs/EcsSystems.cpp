@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 
 #include <cassert>
-#include <ranges>
 
 namespace wb {
 
@@ -63,11 +62,12 @@ void EcsSystems::Destroy() {
     if (stage != Stage::Running)
         return;
     stage = Stage::Destroyed;
-    for (Entry& entry : std::views::reverse(systems))
-        if (auto* step = dynamic_cast<IEcsDestroySystem*>(entry.system.get()); step && entry.wired)
+    // Reverse iterators rather than views::reverse, which clang 14 cannot compile with libstdc++ 12.
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+        if (auto* step = dynamic_cast<IEcsDestroySystem*>(it->system.get()); step && it->wired)
             step->Destroy();
-    for (Entry& entry : std::views::reverse(systems))
-        if (auto* step = dynamic_cast<IEcsPostDestroySystem*>(entry.system.get()); step && entry.wired)
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it)
+        if (auto* step = dynamic_cast<IEcsPostDestroySystem*>(it->system.get()); step && it->wired)
             step->PostDestroy();
 }
 

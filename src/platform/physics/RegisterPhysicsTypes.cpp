@@ -10,6 +10,7 @@ void RegisterPhysicsTypes() {
     TypeRegistry& registry = TypeRegistry::Global();
     registry.Component<Rigidbody>("Rigidbody")
         .Field("mass", &Rigidbody::mass)
+        .NotNegative()
         .Field("drag", &Rigidbody::drag)
         .Field("angularDrag", &Rigidbody::angularDrag)
         .Field("useGravity", &Rigidbody::useGravity)

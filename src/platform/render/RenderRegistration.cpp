@@ -59,6 +59,7 @@ void RegisterRenderTypes() {
         .Field("rate", &ParticleEffect::rate)
         .Field("burstCount", &ParticleEffect::burstCount)
         .Field("lifetime", &ParticleEffect::lifetime)
+        .Positive()
         .Field("speed", &ParticleEffect::speed)
         .Field("size", &ParticleEffect::size)
         .Field("colorStart", &ParticleEffect::colorStart)

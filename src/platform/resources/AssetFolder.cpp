@@ -35,11 +35,14 @@ std::filesystem::path AssetFolder::Locate(const std::filesystem::path& executabl
         return env;
     std::error_code ec;
     const auto exe = std::filesystem::weakly_canonical(executable, ec);
+    if (ec)
+        return "assets";
+    // The non-throwing checks: a folder that cannot be inspected is simply not the one.
     const auto beside = exe.parent_path() / "assets";
-    if (!ec && std::filesystem::is_directory(beside))
+    if (std::filesystem::is_directory(beside, ec))
         return beside;
     const auto installed = exe.parent_path().parent_path() / "share" / "wavebreak" / "assets";
-    if (!ec && std::filesystem::is_directory(installed))
+    if (std::filesystem::is_directory(installed, ec))
         return installed;
     return "assets";
 }

@@ -82,8 +82,10 @@ LoadErrors Resources::Validate(const std::string& assetPath, bool scene) {
         const auto target = assets.Resolve(isTemplate ? asset + ".json" : asset);
         if (!target)
             errors.push_back({file, jsonPath, "\"" + asset + "\" is not a path inside the assets folder"});
-        else if (!std::filesystem::exists(*target))
+        else if (std::error_code ec; !std::filesystem::exists(*target, ec))
             errors.push_back({file, jsonPath, "names \"" + asset + "\", which does not exist"});
+        else if (!std::filesystem::is_regular_file(*target, ec))
+            errors.push_back({file, jsonPath, "names \"" + asset + "\", which is not a file"});
     }
     return errors;
 }

@@ -87,7 +87,11 @@ struct Parser {
             ctx.onAsset = [this](const std::string& asset, const std::string& jsonPath) {
                 assets->emplace_back(asset, jsonPath);
             };
+        const void* object = data.type->self(*scratch);
         ReadFields(*data.type, data.type->self(*scratch), data.fields, ctx, data.jsonPath);
+        for (const TypeCheck& check : data.type->checks)
+            if (!check.holds(object))
+                Error(data.jsonPath + "/" + check.field, check.message);
     }
 
     std::unique_ptr<Template::Node> ReadNode(const json& j, const std::string& path) {

@@ -14,15 +14,23 @@ using nlohmann::json;
 
 namespace {
 
-bool ReadFloats(const json& j, float* out, std::size_t n) {
+bool InRange(FieldRange range, float v) {
+    return range == FieldRange::Any || (range == FieldRange::NotNegative && v >= 0.0f) ||
+           (range == FieldRange::Positive && v > 0.0f);
+}
+
+/// `n` numbers into `out`, all or none.
+bool ReadFloats(const json& j, float* out, std::size_t n, FieldRange range = FieldRange::Any) {
     if (!j.is_array() || j.size() != n)
         return false;
+    float read[4] = {};
     for (std::size_t i = 0; i < n; ++i) {
         const auto v = JsonFloat(j[i]);
-        if (!v)
+        if (!v || !InRange(range, *v))
             return false;
-        out[i] = *v;
+        read[i] = *v;
     }
+    std::copy(read, read + n, out);
     return true;
 }
 
@@ -51,6 +59,20 @@ bool ReadColor(const json& j, Color& c) {
 
 void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& ctx, const std::string& path);
 
+/// "a number above 0", "[x, y] of numbers above 0"
+std::string Expected(const std::string& kind, FieldRange range) {
+    const std::string of = kind.starts_with('[') ? " of numbers" : "";
+    switch (range) {
+    case FieldRange::NotNegative:
+        return kind + of + " of 0 or more";
+    case FieldRange::Positive:
+        return kind + of + " above 0";
+    case FieldRange::Any:
+        break;
+    }
+    return kind;
+}
+
 void Fail(FieldReadContext& ctx, const std::string& path, const std::string& expected, const json& got) {
     if (ctx.errors)
         ctx.errors->push_back({ctx.file, path, "expected " + expected + ", got " + DescribeJson(got)});
@@ -66,15 +88,15 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
         return;
     case FieldKind::Int: {
         const auto v = JsonInt(j);
-        if (!v)
-            return Fail(ctx, path, "an integer", j);
+        if (!v || !InRange(f.range, static_cast<float>(*v)))
+            return Fail(ctx, path, Expected("an integer", f.range), j);
         *static_cast<int*>(addr) = *v;
         return;
     }
     case FieldKind::Float: {
         const auto v = JsonFloat(j);
-        if (!v)
-            return Fail(ctx, path, "a number", j);
+        if (!v || !InRange(f.range, *v))
+            return Fail(ctx, path, Expected("a number", f.range), j);
         *static_cast<float*>(addr) = *v;
         return;
     }
@@ -84,16 +106,16 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
         *static_cast<std::string*>(addr) = j.get<std::string>();
         return;
     case FieldKind::Vec2:
-        if (!ReadFloats(j, &static_cast<glm::vec2*>(addr)->x, 2))
-            return Fail(ctx, path, "[x, y]", j);
+        if (!ReadFloats(j, &static_cast<glm::vec2*>(addr)->x, 2, f.range))
+            return Fail(ctx, path, Expected("[x, y]", f.range), j);
         return;
     case FieldKind::Vec3:
-        if (!ReadFloats(j, &static_cast<glm::vec3*>(addr)->x, 3))
-            return Fail(ctx, path, "[x, y, z]", j);
+        if (!ReadFloats(j, &static_cast<glm::vec3*>(addr)->x, 3, f.range))
+            return Fail(ctx, path, Expected("[x, y, z]", f.range), j);
         return;
     case FieldKind::Vec4:
-        if (!ReadFloats(j, &static_cast<glm::vec4*>(addr)->x, 4))
-            return Fail(ctx, path, "[x, y, z, w]", j);
+        if (!ReadFloats(j, &static_cast<glm::vec4*>(addr)->x, 4, f.range))
+            return Fail(ctx, path, Expected("[x, y, z, w]", f.range), j);
         return;
     case FieldKind::Quat: {
         glm::vec3 e;
@@ -108,7 +130,7 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, FieldReadContext& 
         return;
     case FieldKind::Enum: {
         int* out = static_cast<int*>(addr);
-        if (const auto v = JsonInt(j)) {
+        if (const auto v = JsonInt(j); v && (!f.enumInfo || f.enumInfo->NameOf(*v))) {
             *out = *v;
             return;
         }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
+#include <vector>
 
 namespace wb {
 
@@ -65,16 +67,84 @@ std::string Cause(const json::exception& e) {
     return close == std::string::npos ? message : message.substr(close + 2);
 }
 
+/// Follows the parse to know the JSON path of each value, so that a key given twice in one object (where
+/// the last would silently win) is reported where it stands.
+class KeyWatch {
+public:
+    KeyWatch(std::string file, LoadErrors& errors) : file(std::move(file)), errors(errors) {}
+
+    void Event(json::parse_event_t event, const json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            CountElement();
+            open.push_back({event == json::parse_event_t::array_start, 0, {}, {}});
+            break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case json::parse_event_t::key:
+            if (!open.empty() && parsed.is_string()) {
+                Level& object = open.back();
+                object.key = parsed.get<std::string>();
+                if (!object.keys.insert(object.key).second)
+                    errors.push_back({file, Path(), "given twice in one object; only the last is used"});
+            }
+            break;
+        case json::parse_event_t::value:
+            CountElement();
+            break;
+        }
+    }
+
+private:
+    struct Level {
+        bool array;
+        std::size_t elements;
+        std::string key;
+        std::unordered_set<std::string> keys;
+    };
+
+    void CountElement() {
+        if (!open.empty() && open.back().array)
+            ++open.back().elements;
+    }
+    std::string Path() const {
+        std::string path;
+        for (const Level& l : open) {
+            path += '/';
+            if (l.array) {
+                path += std::to_string(l.elements - 1);
+                continue;
+            }
+            for (char c : l.key)
+                path += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+        }
+        return path;
+    }
+
+    std::string file;
+    LoadErrors& errors;
+    std::vector<Level> open;
+};
+
 } // namespace
 
 std::optional<json> ParseJson(const std::string& text, const std::string& file, LoadErrors& errors) {
+    LoadErrors duplicates;
+    KeyWatch keys(file, duplicates);
     try {
-        auto limit = [](int depth, json::parse_event_t, json&) {
+        auto watch = [&keys](int depth, json::parse_event_t event, json& parsed) {
             if (depth > MAX_JSON_DEPTH)
                 throw TooDeep{};
+            keys.Event(event, parsed);
             return true;
         };
-        return json::parse(text, limit);
+        auto result = json::parse(text, watch);
+        errors.insert(errors.end(), duplicates.begin(), duplicates.end());
+        return result;
     } catch (const TooDeep&) {
         errors.push_back({file, "", "nesting deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels"});
     } catch (const json::parse_error& e) {

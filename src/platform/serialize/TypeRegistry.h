@@ -57,9 +57,13 @@ struct EnumInfo {
 };
 
 /// One serialised field: how to reach it inside its owner and what it holds.
+/// Which numbers an Int or Float field takes; others are reported and leave the field as it was.
+enum class FieldRange { Any, NotNegative, Positive };
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
+    FieldRange range = FieldRange::Any;
     /// Address of the field inside an owner of the declaring type.
     std::function<void*(void* owner)> address;
     const EnumInfo* enumInfo = nullptr;   // Enum
@@ -95,6 +99,13 @@ struct OperationInfo {
 };
 
 /// A registered component or plain struct type.
+/// A rule over a whole object of a type, checked when a template or scene file is read.
+struct TypeCheck {
+    std::string field; ///< the field a broken rule is reported at
+    std::string message;
+    std::function<bool(const void* object)> holds;
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -105,6 +116,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<InjectInfo> injects;
+    std::vector<TypeCheck> checks;
 
     [[nodiscard]] const FieldInfo* Field(const std::string& fieldName) const;
     [[nodiscard]] const OperationInfo* Operation(const std::string& opName) const;
@@ -240,6 +252,18 @@ public:
         info.fields.push_back(std::move(f));
         return *this;
     }
+    /// The field declared last takes only numbers above 0 (a lifetime, a length; each number of a vector).
+    TypeBuilder& Positive() { return Range(FieldRange::Positive); }
+    /// The field declared last takes only numbers of 0 or more (a mass, a count).
+    TypeBuilder& NotNegative() { return Range(FieldRange::NotNegative); }
+    /// A rule over the whole object (fields that must agree); reported at `field` with `message`.
+    TypeBuilder& Check(const std::string& field, const std::string& message,
+                       std::function<bool(const T&)> holds) {
+        info.checks.push_back({field, message, [holds = std::move(holds)](const void* o) {
+                                   return holds(*static_cast<const T*>(o));
+                               }});
+        return *this;
+    }
     /// Takes the fields and operations of a registered base type.
     template <class B> TypeBuilder& Base() {
         const TypeInfo* base = registry.Of(typeid(B));
@@ -252,6 +276,13 @@ public:
         }
         for (const OperationInfo& op : base->operations)
             info.operations.push_back(op);
+        for (TypeCheck check : base->checks) {
+            auto inner = check.holds;
+            check.holds = [inner](const void* o) {
+                return inner(static_cast<const B*>(static_cast<const T*>(o)));
+            };
+            info.checks.push_back(std::move(check));
+        }
         for (InjectInfo inj : base->injects) {
             auto inner = inj.assign;
             inj.assign = [inner](void* owner, void* service, const LifeWatch& life) {
@@ -295,6 +326,12 @@ public:
     }
 
 private:
+    TypeBuilder& Range(FieldRange range) {
+        if (!info.fields.empty())
+            info.fields.back().range = range;
+        return *this;
+    }
+
     TypeRegistry& registry;
     TypeInfo& info;
 };

@@ -56,8 +56,9 @@ bool JsonLinesFileSink::Append(const std::string& line) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     const auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size + line.size() > maxBytes) {
-        Rotate();
+    // When the full file cannot be moved aside (a read-only folder), writing stops: the cap holds.
+    if (!ec && size + line.size() > maxBytes && !Rotate()) {
+        return false;
     }
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out) {
@@ -68,18 +69,18 @@ bool JsonLinesFileSink::Append(const std::string& line) {
     return static_cast<bool>(out);
 }
 
-void JsonLinesFileSink::Rotate() {
+bool JsonLinesFileSink::Rotate() {
     std::error_code ec;
     const auto rotated = [&](int n) {
         return std::filesystem::path(file.string() + "." + std::to_string(n));
     };
     if (keepRotated <= 0) {
-        std::filesystem::remove(file, ec);
-        return;
+        return std::filesystem::remove(file, ec);
     }
     std::filesystem::remove(rotated(keepRotated), ec);
     for (int n = keepRotated - 1; n >= 1; --n) {
         std::filesystem::rename(rotated(n), rotated(n + 1), ec);
     }
     std::filesystem::rename(file, rotated(1), ec);
+    return !ec;
 }

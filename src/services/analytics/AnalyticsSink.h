@@ -39,7 +39,8 @@ public:
 
 private:
     bool Append(const std::string& line);
-    void Rotate();
+    /// Moves the full file aside; false when it is still in place.
+    bool Rotate();
 
     std::filesystem::path file;
     std::uintmax_t maxBytes;

@@ -69,6 +69,23 @@ TEST_F(TempDir, RotatesBeforeTheCapAndKeepsAFixedNumberOfOldFiles) {
     EXPECT_EQ(ReadLines(dir / "events.jsonl.2").front(), ToJsonLine(Numbered(31)));
 }
 
+TEST_F(TempDir, WhenTheFullFileCannotBeMovedAsideWritingStopsAtTheCap) {
+    const fs::path file = dir / "events.jsonl";
+    // A folder with something in it where the old file must go: the move fails even for root, as it
+    // does for anyone in a read-only folder.
+    fs::create_directories(dir / "events.jsonl.1");
+    std::ofstream(dir / "events.jsonl.1" / "keep") << "x";
+    const std::size_t lineSize = ToJsonLine(Numbered(10)).size() + 1;
+    JsonLinesFileSink sink(file, 3 * lineSize, 1);
+    wb::test::LogRecorder log;
+    for (int n = 10; n < 20; ++n) {
+        sink.Write(Numbered(n));
+    }
+    EXPECT_EQ(ReadLines(file).size(), 3u);
+    EXPECT_LE(fs::file_size(file), 3 * lineSize);
+    EXPECT_EQ(log.Count(wb::log::Level::Warning), 1);
+}
+
 TEST_F(TempDir, AnUnwritableFileWarnsOnceDropsEventsAndRecovers) {
     fs::create_directories(dir);
     std::ofstream(dir / "blocker") << "a file where the folder should be";
