@@ -18,8 +18,10 @@ std::string ToJsonLine(const AnalyticsRecord& record) {
     }
     if (!record.fields.empty()) {
         nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : record.fields) {
-            std::visit([&](const auto& v) { fields[key] = v; }, value);
+        for (const auto& field : record.fields) {
+            // Not a structured binding: clang 14 cannot capture one in a lambda.
+            const auto& key = field.first;
+            std::visit([&](const auto& v) { fields[key] = v; }, field.second);
         }
         j["fields"] = std::move(fields);
     }
