@@ -1,13 +1,15 @@
 // CPU cost of preparing a frame (culling, batching, instance buffers) for a battle-sized crowd:
-// 2,000 animated characters of four parts with blob shadows, and 500 particles. The null device
-// shows the renderer's own cost; the GL one adds submission and Mesa's software rasteriser.
-// `render_bench --png=FILE` writes one frame of the same scene instead of timing it.
+// animated characters built as the game's zombies are (six parts on the bones of a rig, the torso
+// with a blob shadow) and 500 particles. The null device shows the renderer's own cost, also per
+// character ("perCharacter"); the GL one adds submission and Mesa's software rasteriser. Argument:
+// the number of characters. `render_bench --png=FILE` writes one frame of the scene instead of timing.
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderBounds.h"
 #include "platform/render/RenderHost.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +24,7 @@
 namespace wb {
 namespace {
 
-constexpr int CHARACTERS = 2000;
+constexpr int CHARACTERS = 2000; ///< for the picture and the GL frame
 constexpr int PARTICLES = 500;
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
@@ -31,13 +33,14 @@ struct Character {
     Transform* root;
     Transform* armL;
     Transform* armR;
+    Transform* legL;
     float phase;
 };
 
 /// The crowd on a ground, a camera above and behind, a light and effects that keep 500 particles alive.
 class CrowdScene {
 public:
-    explicit CrowdScene(Engine& engine) : engine(engine) {
+    CrowdScene(Engine& engine, int count) : engine(engine) {
         GameObject& rig = engine.CreateObject("Camera");
         rig.GetTransform().SetPosition({0.0f, 34.0f, -26.0f});
         rig.GetTransform().SetRotation(math::LookRotation(-rig.GetTransform().Position()));
@@ -54,7 +57,7 @@ public:
 
         const Color kinds[] = {{0.35f, 0.72f, 0.3f, 1}, {0.55f, 0.6f, 0.25f, 1}, {0.75f, 0.45f, 0.3f, 1},
                                {0.45f, 0.5f, 0.7f, 1},  {0.6f, 0.35f, 0.6f, 1},  {0.3f, 0.6f, 0.55f, 1}};
-        for (int i = 0; i < CHARACTERS; ++i) {
+        for (int i = 0; i < count; ++i) {
             const float angle = static_cast<float>(i) * 2.39996f; // golden angle: an even disc of figures
             const float radius = 1.5f + 0.95f * std::sqrt(static_cast<float>(i));
             AddCharacter({radius * std::cos(angle), 0.0f, radius * std::sin(angle)}, kinds[i % 6], angle);
@@ -82,8 +85,9 @@ public:
     void Animate(float time) {
         for (Character& c : characters) {
             const float swing = 35.0f * std::sin(time * 6.0f + c.phase);
-            c.armL->SetLocalRotation(math::Euler(swing, 0.0f, 0.0f));
-            c.armR->SetLocalRotation(math::Euler(-swing, 0.0f, 0.0f));
+            c.armL->SetLocalRotation(math::Euler(swing - 70.0f, 0.0f, 0.0f));
+            c.armR->SetLocalRotation(math::Euler(-swing - 70.0f, 0.0f, 0.0f));
+            c.legL->SetLocalRotation(math::Euler(swing, 0.0f, 0.0f));
             const glm::vec3 p = c.root->LocalPosition();
             c.root->SetLocalPosition(
                 {p.x + 0.01f * std::cos(time + c.phase), 0.0f, p.z + 0.01f * std::sin(time + c.phase)});
@@ -92,30 +96,47 @@ public:
     }
 
 private:
+    /// A part on `bone`, placed by its mesh pose as the zombie templates place theirs.
+    static MeshRenderer& Part(Transform& bone, const char* mesh, const Color& color, const glm::vec3& at,
+                              const glm::vec3& size) {
+        auto& part = bone.Owner().AddComponent<MeshRenderer>(mesh, color);
+        part.SetMeshPose(at, glm::vec3(0.0f), size);
+        return part;
+    }
+    Transform& Bone(const char* name, Transform& parent, const glm::vec3& at) {
+        Transform& bone = engine.CreateObject(name, &parent).GetTransform();
+        bone.SetLocalPosition(at);
+        return bone;
+    }
+
     void AddCharacter(const glm::vec3& at, const Color& color, float phase) {
         GameObject& root = engine.CreateObject("Character");
         root.GetTransform().SetPosition(at);
-        GameObject& body = engine.CreateObject("Body", &root.GetTransform());
-        body.GetTransform().SetLocalPosition({0.0f, 0.9f, 0.0f});
-        body.GetTransform().SetLocalScale({0.8f, 0.6f, 0.6f});
-        body.AddComponent<MeshRenderer>("Capsule", color).SetCastShadow(true);
-        GameObject& head = engine.CreateObject("Head", &root.GetTransform());
-        head.GetTransform().SetLocalPosition({0.0f, 1.8f, 0.05f});
-        head.GetTransform().SetLocalScale(glm::vec3(0.5f));
-        head.AddComponent<MeshRenderer>("Sphere", Color{0.85f, 0.75f, 0.6f, 1.0f});
+        root.AddComponent<RenderBounds>();
+        Transform& model = Bone("Model", root.GetTransform(), glm::vec3(0.0f));
+        Transform& hips = Bone("Hips", model, {0.0f, 0.9f, 0.0f});
+        Transform& torso = Bone("Torso", hips, {0.0f, 0.1f, 0.0f});
+        Part(torso, "Capsule", color, {0.0f, 0.27f, 0.02f}, {0.46f, 0.3f, 0.3f}).SetCastShadow(true);
+        Transform& head = Bone("Head", torso, {0.0f, 0.55f, 0.04f});
+        Part(head, "Sphere", Color{0.62f, 0.72f, 0.55f, 1.0f}, {0.0f, 0.16f, 0.0f}, glm::vec3(0.32f));
         Transform* arms[2];
         for (int side = 0; side < 2; ++side) {
-            GameObject& arm = engine.CreateObject("Arm", &root.GetTransform());
-            arm.GetTransform().SetLocalPosition({side ? 0.42f : -0.42f, 1.25f, 0.0f});
-            GameObject& limb = engine.CreateObject("Limb", &arm.GetTransform());
-            limb.GetTransform().SetLocalPosition({0.0f, -0.3f, 0.1f});
-            limb.GetTransform().SetLocalScale({0.16f, 0.6f, 0.16f});
-            limb.AddComponent<MeshRenderer>("Box", color);
-            arms[side] = &arm.GetTransform();
+            arms[side] = &Bone(side ? "ArmR" : "ArmL", torso, {side ? 0.27f : -0.27f, 0.45f, 0.0f});
+            Part(*arms[side], "Capsule", color, {0.0f, -0.28f, 0.0f}, {0.13f, 0.28f, 0.13f});
         }
-        characters.push_back({&root.GetTransform(), arms[0], arms[1], phase});
+        Transform* legs[2];
+        for (int side = 0; side < 2; ++side) {
+            legs[side] = &Bone(side ? "LegR" : "LegL", hips, {side ? 0.12f : -0.12f, 0.0f, 0.0f});
+            const Color dark{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1.0f};
+            Part(*legs[side], "Capsule", dark, {0.0f, -0.45f, 0.0f}, {0.17f, 0.45f, 0.17f});
+        }
+        characters.push_back({&root.GetTransform(), arms[0], arms[1], legs[0], phase});
     }
 
+public:
+    [[nodiscard]] std::size_t Count() const { return characters.size(); }
+
+private:
     Engine& engine;
     std::vector<Character> characters;
 };
@@ -139,23 +160,26 @@ void RunFrames(benchmark::State& state, Engine& engine, CrowdScene& scene, Rende
     state.counters["particles"] = engine.Module<RenderModule>().Particles().Count();
     state.counters["culled"] = s.culled;
     state.counters["triangles"] = s.triangles;
+    state.counters["perCharacter"] =
+        benchmark::Counter(static_cast<double>(scene.Count()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_PrepareFrameNullDevice(benchmark::State& state) {
     log::SetConsoleLevel(log::Level::Warning);
     Engine engine(1);
-    CrowdScene scene(engine);
+    CrowdScene scene(engine, static_cast<int>(state.range(0)));
     auto host = RenderHost::Headless(engine, WIDTH, HEIGHT);
     for (int i = 0; i < 90; ++i) // let the effects fill up
         engine.Frame(1.0f / 60.0f);
     RunFrames(state, engine, scene, *host, false);
 }
-BENCHMARK(BM_PrepareFrameNullDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareFrameNullDevice)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOpenGl(benchmark::State& state) {
     log::SetConsoleLevel(log::Level::Warning);
     Engine engine(1);
-    CrowdScene scene(engine);
+    CrowdScene scene(engine, CHARACTERS);
     auto host = RenderHost::Open(engine, render::WindowSettings::Offscreen(WIDTH, HEIGHT));
     if (!host) {
         state.SkipWithError("no OpenGL context");
@@ -191,7 +215,7 @@ BENCHMARK(BM_QueueBuild10000)->Unit(benchmark::kMicrosecond);
 
 int SavePicture(const char* path) {
     Engine engine(1);
-    CrowdScene scene(engine);
+    CrowdScene scene(engine, CHARACTERS);
     auto host = RenderHost::Open(engine, render::WindowSettings::Offscreen(WIDTH, HEIGHT));
     if (!host)
         return 1;

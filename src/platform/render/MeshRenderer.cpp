@@ -1,16 +1,51 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/MathUtil.h"
+#include "platform/render/RenderBounds.h"
 #include "platform/render/RenderModule.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace wb {
 
+void MeshRenderer::SetMeshPose(const glm::vec3& position, const glm::vec3& rotation, const glm::vec3& scale) {
+    meshPosition = position;
+    meshRotation = rotation;
+    meshScale = scale;
+    UpdateMeshMatrix();
+}
+
+void MeshRenderer::UpdateMeshMatrix() {
+    posed =
+        meshPosition != glm::vec3(0.0f) || meshRotation != glm::vec3(0.0f) || meshScale != glm::vec3(1.0f);
+    meshMatrix = glm::translate(glm::mat4(1.0f), meshPosition) * glm::mat4_cast(math::Euler(meshRotation)) *
+                 glm::scale(glm::mat4(1.0f), meshScale);
+}
+
+void MeshRenderer::SetMesh(std::string name) {
+    mesh = std::move(name);
+    resolvedGeneration = -1;
+}
+
 void MeshRenderer::OnEnabled() {
-    GetEngine().Module<RenderModule>().renderers.Add(*this, rosterSlot);
+    UpdateMeshMatrix();
+    resolvedGeneration = -1;
+    for (const Transform* t = &GetTransform(); t && !group; t = t->Parent())
+        if (auto* bounds = t->Owner().GetComponent<RenderBounds>(); bounds && bounds->IsActiveAndEnabled())
+            group = bounds;
+    if (group)
+        group->members.Add(*this, rosterSlot);
+    else
+        GetEngine().Module<RenderModule>().renderers.Add(*this, rosterSlot);
 }
 
 void MeshRenderer::OnDisabled() {
-    if (auto* m = GetEngine().FindModule<RenderModule>())
+    if (group) {
+        group->members.Remove(rosterSlot);
+        group = nullptr;
+    } else if (auto* m = GetEngine().FindModule<RenderModule>()) {
         m->renderers.Remove(rosterSlot);
+    }
 }
 
 } // namespace wb

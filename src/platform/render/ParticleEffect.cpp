@@ -59,7 +59,7 @@ void ParticleEffect::Emit(int count) {
     const int slot = Slot();
     const Transform& t = GetTransform();
     const float k = scale * t.LossyScale().x;
-    const glm::vec3 origin = t.Position();
+    const glm::vec3 origin = offset == glm::vec3(0.0f) ? t.Position() : t.TransformPoint(offset);
     const glm::quat rotation = t.Rotation();
     const float cosSpread = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
     Random& rng = pool.Rng();

@@ -56,6 +56,8 @@ public:
     bool additive = true;
     /// Multiplies sizes, speeds and radius on top of the transform's scale.
     float scale = 1.0f;
+    /// Where particles are born in the object's own space (a point above a character's feet).
+    glm::vec3 offset{0.0f};
 
 protected:
     void OnEnabled() override;

@@ -7,6 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderBounds.h"
 #include "platform/render/Renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -80,51 +81,76 @@ render::SceneLighting RenderModule::CurrentLighting() const {
 
 void RenderModule::CollectRenderers() {
     queue.Clear();
+    worldMatrices.NextFrame();
     const float opacity =
         settings.Items().empty() ? DEFAULT_SHADOW_OPACITY : settings.Items().front()->shadowOpacity;
     const render::MeshId disc = renderer->FindMesh("Disc");
-    for (MeshRenderer* r : renderers.Items()) {
-        if (r->resolvedGeneration != rendererGeneration || r->resolvedName != r->mesh) {
-            r->meshId = renderer->FindMesh(r->mesh);
-            r->resolvedName = r->mesh;
-            r->resolvedGeneration = rendererGeneration;
-            if (r->meshId == render::NO_MESH)
-                log::Warning("MeshRenderer on {0}: there is no mesh named {1}", r->Owner().Name(), r->mesh);
-        }
-        if (r->meshId == render::NO_MESH)
+    CollectAll(renderers.Items(), disc, opacity);
+    for (RenderBounds* group : groups.Items()) {
+        // A position and a scale are cheaper than the matrix an unseen group never needs.
+        const Transform& t = group->GetTransform();
+        const glm::vec3 scale = glm::abs(t.LossyScale());
+        if (group->members.Items().empty() ||
+            !MayBeSeen(t.Position(), group->radius * std::max({scale.x, scale.y, scale.z})))
             continue;
-        const render::MeshInfo& info = renderer->Info(r->meshId);
-        render::DrawItem item;
-        item.model = r->GetTransform().LocalToWorldMatrix();
-        item.centre = glm::vec3(item.model[3]);
-        item.radius = info.radius * MaxAxisScale(item.model);
-        item.color = render::ToRender(r->color);
-        item.mesh = r->meshId;
-        item.shading = r->shading;
-        item.blend =
-            r->blend == render::Blend::Opaque && r->color.a < 0.999f ? render::Blend::Alpha : r->blend;
-        item.layerBit = 1u << (static_cast<unsigned>(r->layer) & 31u);
-        queue.Add(item);
+        CollectAll(group->members.Items(), disc, opacity);
+    }
+}
 
-        if (r->castShadow && opacity > 0.0f) {
-            const float across =
-                std::sqrt(std::max(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])),
-                                   glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2]))));
-            const float diameter =
-                r->shadowSize > 0.0f ? r->shadowSize : 2.0f * info.footprint * across * SHADOW_SPREAD;
-            render::DrawItem shadow;
-            shadow.model =
-                glm::translate(glm::mat4(1.0f), {item.centre.x, shadowHeight + SHADOW_LIFT, item.centre.z});
-            shadow.model = glm::scale(shadow.model, {diameter, 1.0f, diameter});
-            shadow.centre = glm::vec3(shadow.model[3]);
-            shadow.radius = diameter * 0.5f;
-            shadow.color = {0.0f, 0.0f, 0.0f, opacity};
-            shadow.mesh = disc;
-            shadow.shading = render::Shading::SoftDisc;
-            shadow.blend = render::Blend::Alpha;
-            shadow.layerBit = item.layerBit;
-            queue.Add(shadow);
-        }
+void RenderModule::CollectAll(const std::vector<MeshRenderer*>& list, render::MeshId disc, float opacity) {
+    // Renderers and their transforms sit apart on the heap: asking for them a few ahead lets the
+    // loads overlap with the work on the current one.
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (k + AHEAD < list.size())
+            __builtin_prefetch(list[k + AHEAD]);
+        if (k + AHEAD / 2 < list.size())
+            __builtin_prefetch(&list[k + AHEAD / 2]->GetTransform().LocalRotation());
+        Collect(*list[k], disc, opacity);
+    }
+}
+
+void RenderModule::Collect(MeshRenderer& r, render::MeshId disc, float opacity) {
+    if (r.resolvedGeneration != rendererGeneration) {
+        r.meshId = renderer->FindMesh(r.mesh);
+        r.resolvedGeneration = rendererGeneration;
+        if (r.meshId == render::NO_MESH)
+            log::Warning("MeshRenderer on {0}: there is no mesh named {1}", r.Owner().Name(), r.mesh);
+    }
+    if (r.meshId == render::NO_MESH)
+        return;
+    const render::MeshInfo& info = renderer->Info(r.meshId);
+    render::DrawItem item;
+    item.model = worldMatrices.Of(r.GetTransform());
+    if (r.posed)
+        item.model = item.model * r.meshMatrix;
+    item.centre = glm::vec3(item.model[3]);
+    item.radius = info.radius * MaxAxisScale(item.model);
+    item.color = render::ToRender(r.color);
+    item.mesh = r.meshId;
+    item.shading = r.shading;
+    item.blend = r.blend == render::Blend::Opaque && r.color.a < 0.999f ? render::Blend::Alpha : r.blend;
+    item.layerBit = 1u << (static_cast<unsigned>(r.layer) & 31u);
+    queue.Add(item);
+
+    if (r.castShadow && opacity > 0.0f) {
+        const float across =
+            std::sqrt(std::max(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])),
+                               glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2]))));
+        const float diameter =
+            r.shadowSize > 0.0f ? r.shadowSize : 2.0f * info.footprint * across * SHADOW_SPREAD;
+        render::DrawItem shadow;
+        shadow.model =
+            glm::translate(glm::mat4(1.0f), {item.centre.x, shadowHeight + SHADOW_LIFT, item.centre.z});
+        shadow.model = glm::scale(shadow.model, {diameter, 1.0f, diameter});
+        shadow.centre = glm::vec3(shadow.model[3]);
+        shadow.radius = diameter * 0.5f;
+        shadow.color = {0.0f, 0.0f, 0.0f, opacity};
+        shadow.mesh = disc;
+        shadow.shading = render::Shading::SoftDisc;
+        shadow.blend = render::Blend::Alpha;
+        shadow.layerBit = item.layerBit;
+        queue.Add(shadow);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/render/ParticlePool.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Roster.h"
+#include "platform/render/WorldMatrices.h"
 #include "platform/scene/Engine.h"
 
 namespace wb {
@@ -11,6 +12,7 @@ class Light;
 class MeshRenderer;
 class ParticleEffect;
 class RenderSettings;
+class RenderBounds;
 namespace render {
 class Renderer;
 }
@@ -59,6 +61,7 @@ public:
     /// without a camera). Animations use it to leave unseen characters' bones alone.
     [[nodiscard]] bool MayBeSeen(const glm::vec3& centre, float radius);
 
+    /// The renderers outside any `RenderBounds`.
     [[nodiscard]] const std::vector<MeshRenderer*>& Renderers() const { return renderers.Items(); }
     [[nodiscard]] const std::vector<Camera*>& Cameras() const { return cameras.Items(); }
 
@@ -68,8 +71,11 @@ private:
     friend class Light;
     friend class ParticleEffect;
     friend class RenderSettings;
+    friend class RenderBounds;
 
     void CollectRenderers();
+    void CollectAll(const std::vector<MeshRenderer*>& list, render::MeshId disc, float opacity);
+    void Collect(MeshRenderer& r, render::MeshId disc, float opacity);
     void AddParticles(const Camera& camera);
     render::SceneLighting CurrentLighting() const;
     void Flush();
@@ -83,8 +89,10 @@ private:
     render::SceneLighting defaults;
     render::ParticlePool particles;
     render::RenderQueue queue;
+    render::WorldMatrices worldMatrices;
     render::FrameStats stats;
-    render::Roster<MeshRenderer> renderers;
+    render::Roster<MeshRenderer> renderers; ///< outside any group
+    render::Roster<RenderBounds> groups;
     render::Roster<Camera> cameras;
     render::Roster<Light> lights;
     render::Roster<ParticleEffect> effects; ///< those emitting

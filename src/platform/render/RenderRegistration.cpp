@@ -4,6 +4,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderBounds.h"
 
 namespace wb {
 
@@ -28,7 +29,12 @@ void RegisterRenderTypes() {
         .Field("blend", &MeshRenderer::blend)
         .Field("castShadow", &MeshRenderer::castShadow)
         .Field("shadowSize", &MeshRenderer::shadowSize)
-        .Field("layer", &MeshRenderer::layer);
+        .Field("layer", &MeshRenderer::layer)
+        .Field("meshPosition", &MeshRenderer::meshPosition)
+        .Field("meshRotation", &MeshRenderer::meshRotation)
+        .Field("meshScale", &MeshRenderer::meshScale);
+
+    r.Component<RenderBounds>("RenderBounds").Field("radius", &RenderBounds::radius);
 
     r.Component<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
@@ -70,6 +76,7 @@ void RegisterRenderTypes() {
         .Field("shapeRadius", &ParticleEffect::shapeRadius)
         .Field("additive", &ParticleEffect::additive)
         .Field("scale", &ParticleEffect::scale)
+        .Field("offset", &ParticleEffect::offset)
         .Operation("Play", &ParticleEffect::Play)
         .Operation("Stop", &ParticleEffect::Stop)
         .Operation("Clear", &ParticleEffect::Clear);

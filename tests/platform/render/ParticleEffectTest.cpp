@@ -122,5 +122,19 @@ TEST_F(ParticleEffectTest, ADestroyedEffectTakesItsParticlesAndFreesItsSlot) {
     EXPECT_EQ(next.AliveCount(), 3);
 }
 
+TEST_F(ParticleEffectTest, AnOffsetBearsParticlesAtThatPointOfTheTurnedObject) {
+    ParticleEffect& blood = Burst(5, 1.0f);
+    blood.speed = {0.0f, 0.0f};
+    blood.offset = {0.0f, 1.0f, 2.0f};
+    Transform& t = blood.GetTransform();
+    t.SetPosition({3.0f, 0.0f, 0.0f});
+    t.SetRotation(math::Euler(0.0f, 90.0f, 0.0f)); // +z turns to +x
+    blood.Play();
+    Step();
+    ASSERT_EQ(blood.AliveCount(), 5);
+    for (const render::Particle& p : Module().Particles().Particles())
+        EXPECT_LT(glm::distance(p.position, glm::vec3(5.0f, 1.0f, 0.0f)), 1e-4f);
+}
+
 } // namespace
 } // namespace wb

@@ -172,5 +172,55 @@ TEST(RenderModuleHeadless, WithoutARendererNothingIsDrawnAndEffectsStillRunOut) 
     EXPECT_EQ(engine.Module<RenderModule>().Stats().drawCalls, 0);
 }
 
+TEST_F(RenderModuleTest, AMeshPoseLaysThePartInsideItsObjectAsAChildObjectWould) {
+    TopDownCamera();
+    GameObject& bone = engine.CreateObject("Arm");
+    bone.GetTransform().SetPosition({2.0f, 1.0f, -1.0f});
+    bone.GetTransform().SetRotation(math::Euler(0.0f, 90.0f, 0.0f));
+    bone.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    bone.AddComponent<MeshRenderer>("Capsule").SetMeshPose({0.0f, -0.3f, 0.5f}, {30.0f, 0.0f, 0.0f},
+                                                           {0.2f, 0.3f, 0.2f});
+    GameObject& child = engine.CreateObject("Mesh", &bone.GetTransform());
+    child.GetTransform().SetLocalPosition({0.0f, -0.3f, 0.5f});
+    child.GetTransform().SetLocalRotation(math::Euler(30.0f, 0.0f, 0.0f));
+    child.GetTransform().SetLocalScale({0.2f, 0.3f, 0.2f});
+    child.AddComponent<MeshRenderer>("Capsule");
+    Step();
+    const auto parts = device->InstancesOf(Mesh("Capsule"));
+    ASSERT_EQ(parts.size(), 2u);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_TRUE(Near(parts[0].model[column], parts[1].model[column])) << "column " << column;
+}
+
+TEST_F(RenderModuleTest, BoundsCullTheirRenderersAsOneAndHandThemBackWhenRemoved) {
+    TopDownCamera(); // sees x and z within ±20 or so
+    GameObject& near = Figure({0.0f, 0.0f, 0.0f});
+    auto& nearBounds = near.AddComponent<RenderBounds>();
+    // Bounds added after the renderers take the ones enabled later: rebuild the figure's parts under it.
+    near.SetActive(false);
+    near.SetActive(true);
+    GameObject& far = engine.CreateObject("Far");
+    far.AddComponent<RenderBounds>().radius = 2.0f;
+    far.SetActive(false);
+    GameObject& body = Figure({0.0f, 0.0f, 0.0f});
+    body.GetTransform().SetParent(&far.GetTransform(), false);
+    far.GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
+    far.SetActive(true);
+    Step();
+    EXPECT_EQ(device->InstancesOf(Mesh("Sphere")).size(), 1u) << "the far figure is not looked at";
+
+    far.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_EQ(device->InstancesOf(Mesh("Sphere")).size(), 2u) << "in view, its parts are drawn";
+
+    engine.Destroy(nearBounds);
+    far.GetComponent<RenderBounds>()->SetEnabled(false);
+    far.GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_EQ(device->InstancesOf(Mesh("Sphere")).size(), 1u)
+        << "without bounds each part is culled on its own: the near one stays";
+    EXPECT_EQ(device->InstancesOf(Mesh("Capsule")).size(), 1u);
+}
+
 } // namespace
 } // namespace wb

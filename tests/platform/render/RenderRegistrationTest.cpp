@@ -28,7 +28,8 @@ TEST(RenderRegistration, SceneFilesSetTheFieldsOfEveryRenderComponent) {
     LoadErrors errors;
     auto r = Read<MeshRenderer>(
         "MeshRenderer",
-        R"({"mesh": "Sphere", "color": "#ff0000", "shading": "Ground", "castShadow": true, "layer": 3})",
+        R"({"mesh": "Sphere", "color": "#ff0000", "shading": "Ground", "castShadow": true, "layer": 3,
+            "meshPosition": [0, 1, 0], "meshRotation": [90, 0, 0], "meshScale": [1, 2, 1]})",
         errors);
     auto& mesh = static_cast<MeshRenderer&>(*r);
     EXPECT_EQ(mesh.MeshName(), "Sphere");
@@ -36,6 +37,9 @@ TEST(RenderRegistration, SceneFilesSetTheFieldsOfEveryRenderComponent) {
     EXPECT_EQ(mesh.Shading(), render::Shading::Ground);
     EXPECT_TRUE(mesh.CastShadow());
     EXPECT_EQ(mesh.Layer(), 3);
+    EXPECT_EQ(mesh.MeshPosition(), glm::vec3(0, 1, 0));
+    EXPECT_EQ(mesh.MeshRotation(), glm::vec3(90, 0, 0));
+    EXPECT_EQ(mesh.MeshScale(), glm::vec3(1, 2, 1));
 
     auto c = Read<Camera>("Camera", R"({"orthographic": true, "orthographicSize": 12, "clearMode": "Nothing",
                                         "backgroundColor": [0, 0, 1], "cullingMask": 32})",
@@ -50,12 +54,17 @@ TEST(RenderRegistration, SceneFilesSetTheFieldsOfEveryRenderComponent) {
     auto l = Read<Light>("Light", R"({"color": [1, 0.5, 0.25], "intensity": 2})", errors);
     EXPECT_EQ(static_cast<Light&>(*l).Intensity(), 2.0f);
 
-    auto p = Read<ParticleEffect>("ParticleEffect", R"({"burstCount": 5, "size": [1, 2], "looping": true})",
-                                  errors);
+    auto p = Read<ParticleEffect>(
+        "ParticleEffect", R"({"burstCount": 5, "size": [1, 2], "looping": true, "offset": [0, 1, 0]})",
+        errors);
     auto& effect = static_cast<ParticleEffect&>(*p);
     EXPECT_EQ(effect.burstCount, 5);
     EXPECT_EQ(effect.size, glm::vec2(1, 2));
     EXPECT_TRUE(effect.looping);
+    EXPECT_EQ(effect.offset, glm::vec3(0, 1, 0));
+
+    auto b = Read<RenderBounds>("RenderBounds", R"({"radius": 2.5})", errors);
+    EXPECT_EQ(static_cast<RenderBounds&>(*b).radius, 2.5f);
     EXPECT_TRUE(errors.empty()) << errors.front().ToString();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderBounds.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderRegistration.h"
 #include "platform/render/Renderer.h"
