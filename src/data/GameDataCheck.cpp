@@ -1,6 +1,7 @@
 #include "data/GameDataCheck.h"
 
 #include "data/GameDataLoader.h"
+#include "data/WaveLimits.h"
 #include "platform/resources/AssetFolder.h"
 #include "platform/resources/Template.h"
 #include "platform/serialize/JsonFile.h"
@@ -221,11 +222,17 @@ void CheckWaves(const GameDataLoadResult& loaded, DataProblems& out) {
     for (std::size_t i = 0; i < waves.size(); ++i) {
         report.Positive(i, "Duration", waves[i].Duration());
         const auto& streams = waves[i].Enemies();
+        if (streams.size() > static_cast<std::size_t>(WaveLimits::MAX_STREAMS)) {
+            report.Add(report.FieldPath(i, "Enemies"),
+                       fmt::format("{} streams, more than the {} one wave may have", streams.size(),
+                                   WaveLimits::MAX_STREAMS));
+        }
         for (std::size_t s = 0; s < streams.size(); ++s) {
             const std::string streamPath = report.FieldPath(i, "Enemies/" + std::to_string(s));
-            if (!(streams[s].GenerationInverval() > 0.0f)) {
+            if (!(streams[s].GenerationInverval() >= WaveLimits::MIN_GENERATION_INTERVAL)) {
                 report.Add(streamPath + "/GenerationInverval",
-                           fmt::format("expected a number above 0, got {}", streams[s].GenerationInverval()));
+                           fmt::format("expected at least {} s between two spawns, got {}",
+                                       WaveLimits::MIN_GENERATION_INTERVAL, streams[s].GenerationInverval()));
             }
             if (streams[s].EnemyType() == EnemyType::Boss1) {
                 report.Add(streamPath + "/EnemyType",

@@ -4,7 +4,9 @@
 #include "base/IPlayerData.h"
 #include "base/IUISystem.h"
 #include "data/GameDataLookup.h"
+#include "data/WaveLimits.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Transform.h"
 
 void EnemyGeneratorSystem::Declare(wb::EcsInjector& inj) {
@@ -39,6 +41,7 @@ void EnemyGeneratorSystem::Run() {
             break;
         curWaveData = gameData ? FindWave(*gameData, waveIndex) : nullptr;
         enemyGenerateTimers.assign(curWaveData ? curWaveData->Enemies().size() : 0, 0.0f);
+        warnedOfCrowd = false;
         timer = 0.0f;
         state = SPAWNING;
         Spawn();
@@ -55,10 +58,22 @@ void EnemyGeneratorSystem::Spawn() {
     if (!curWaveData)
         return;
     const auto& streams = curWaveData->Enemies();
+    int spawned = 0;
     for (std::size_t i = 0; i < streams.size(); ++i) {
         enemyGenerateTimers[i] += clock.deltaTime;
         if (enemyGenerateTimers[i] <= streams[i].GenerationInverval())
             continue;
+        // A stream past the frame's bound keeps its time and spawns in a later frame.
+        if (spawned == WaveLimits::MAX_SPAWNS_PER_FRAME) {
+            if (!warnedOfCrowd)
+                wb::log::Warning(
+                    "EnemyGeneratorSystem: the wave asks for more than {0} enemies in one frame; the "
+                    "rest come in the next frames",
+                    WaveLimits::MAX_SPAWNS_PER_FRAME);
+            warnedOfCrowd = true;
+            continue;
+        }
+        ++spawned;
         enemyGenerateTimers[i] = 0.0f;
         if (!battleFactory || filterPlayer->IsEmpty())
             continue;

@@ -62,6 +62,8 @@ private:
     int waveIndex = 0;
     /// One timer per spawn stream of the wave.
     std::vector<float> enemyGenerateTimers;
+    /// The frame bound was met in this wave (warned once).
+    bool warnedOfCrowd = false;
     const WaveData* curWaveData = nullptr;
     wb::reactive::CompositeDisposable disposables;
 };

@@ -168,11 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
                  [](json& j) { j["enemyWaves"].get_ref<json::array_t&>().resize(9); },
                  {"{data}/waves.json: /enemyWaves: 9 waves, expected at least 10 (the boss fight comes from "
                   "wave 10)"}},
-        Breakage{"StreamThatNeverWaits",
-                 "waves.json",
-                 [](json& j) { j["enemyWaves"][2]["Enemies"][1]["GenerationInverval"] = 0; },
-                 {"{data}/waves.json: /enemyWaves/2/Enemies/1/GenerationInverval: expected a number above 0, "
-                  "got 0"}},
+        Breakage{
+            "StreamThatNeverWaits",
+            "waves.json",
+            [](json& j) { j["enemyWaves"][2]["Enemies"][1]["GenerationInverval"] = 0; },
+            {"{data}/waves.json: /enemyWaves/2/Enemies/1/GenerationInverval: expected at least 0.1 s between "
+             "two spawns, got 0"}},
+        Breakage{
+            "WaveOfThousandsOfStreams",
+            "waves.json",
+            [](json& j) {
+                auto& streams = j["enemyWaves"][0]["Enemies"];
+                while (streams.size() < 2000)
+                    streams.push_back(streams[0]);
+            },
+            {"{data}/waves.json: /enemyWaves/0/Enemies: 2000 streams, more than the 32 one wave may have"}},
         Breakage{"WaveWithoutTime",
                  "waves.json",
                  [](json& j) { j["enemyWaves"][0]["Duration"] = -5; },

@@ -1,7 +1,11 @@
 #include "BattleFixture.h"
 
+#include "data/WaveLimits.h"
 #include "enemies/ChangeEnemiesWaveSystem.h"
 #include "enemies/EnemyGeneratorSystem.h"
+#include "support/LogRecorder.h"
+
+#include <map>
 
 #include <cmath>
 
@@ -86,6 +90,21 @@ TEST_F(Waves, TwoStreamsOfOneKindRunOnTheirOwnClocks) {
     Frames(4 * 12 + 8, 0.25f); // the 2 s wait, then 12 s of spawning
     // Each stream restarts at 0 after a spawn: 1.0 s takes 5 quarter frames, 3.0 s takes 13.
     EXPECT_EQ(factory.enemies.size(), 12u * 4u / 5u + 12u * 4u / 13u);
+}
+
+TEST_F(Waves, AFrameSpawnsAtMostItsBoundAndTheRestFollowInTheNextFrames) {
+    const Streams thousands(1000, GenerationEnemyConfig{EnemyType::Zombie, 0.001f});
+    StartWaves({WaveData("w", 1000.0f, thousands)});
+    wb::test::LogRecorder log;
+    Frames(2 * 60 + 2, 1.0f / 60.0f); // past the 2 s wait, into the first frames of spawning
+    const std::vector<float> times = SpawnTimes(1.0f, 1.0f / 60.0f);
+    std::map<float, int> perFrame;
+    for (float t : times)
+        ++perFrame[t];
+    EXPECT_GE(perFrame.size(), 59u) << "the waiting streams spawn in every following frame";
+    for (const auto& [time, count] : perFrame)
+        EXPECT_EQ(count, WaveLimits::MAX_SPAWNS_PER_FRAME) << time;
+    EXPECT_EQ(log.Count(wb::log::Level::Warning), 1) << "one warning for the wave";
 }
 
 TEST_F(Waves, TheWaveTimerMovesOnOnceAtTheEndOfTheWave) {

@@ -22,30 +22,6 @@ std::string LoadError::ToString() const {
 
 namespace {
 
-struct TooDeep {};
-
-/// Finds where the parser gave up: the DOM parser throws some of its errors (a number overflow) without
-/// a position, but hands the position to a SAX handler.
-struct Locator : nlohmann::json_sax<json> {
-    std::size_t position = 0;
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception&) override {
-        position = at - std::min(at, token.size()); // the start of the token, not the end
-        return false;
-    }
-};
-
 std::string LineAndColumn(const std::string& text, std::size_t offset) {
     offset = std::min(offset, text.size());
     std::size_t line = 1, column = 1;
@@ -61,67 +37,99 @@ std::string LineAndColumn(const std::string& text, std::size_t offset) {
 }
 
 /// The library's message without its "[json.exception.parse_error.101] " tag.
-std::string Cause(const json::exception& e) {
+std::string Cause(const std::exception& e) {
     const std::string message = e.what();
     const auto close = message.find("] ");
     return close == std::string::npos ? message : message.substr(close + 2);
 }
 
-/// Follows the parse to know the JSON path of each value, so that a key given twice in one object (where
-/// the last would silently win) is reported where it stands.
-class KeyWatch {
+/// Builds the value in one pass, in time proportional to the text (the library's filtering parser
+/// goes back over an array at the end of each of its objects), and stops at the first failure: past
+/// MAX_JSON_DEPTH, or where the library gives up (bad syntax, a number past the double range), with
+/// the position. Keys given twice in one object, where the last would silently win, are reported with
+/// their JSON path.
+class Builder : public nlohmann::json_sax<json> {
 public:
-    KeyWatch(std::string file, LoadErrors& errors) : file(std::move(file)), errors(errors) {}
+    Builder(std::string file, LoadErrors& errors) : file(std::move(file)), errors(errors) {}
 
-    void Event(json::parse_event_t event, const json& parsed) {
-        switch (event) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            CountElement();
-            open.push_back({event == json::parse_event_t::array_start, 0, {}, {}});
-            break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            if (!open.empty())
-                open.pop_back();
-            break;
-        case json::parse_event_t::key:
-            if (!open.empty() && parsed.is_string()) {
-                Level& object = open.back();
-                object.key = parsed.get<std::string>();
-                if (!object.keys.insert(object.key).second)
-                    errors.push_back({file, Path(), "given twice in one object; only the last is used"});
-            }
-            break;
-        case json::parse_event_t::value:
-            CountElement();
-            break;
-        }
+    json root;
+    std::string failure; ///< empty while the parse goes well
+    std::size_t failedAt = 0;
+    bool syntaxFailure = false;
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool v) override { return Put(v); }
+    bool number_integer(number_integer_t v) override { return Put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Put(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Put(v); }
+    bool string(string_t& v) override { return Put(std::move(v)); }
+    bool binary(binary_t& v) override { return Put(json::binary(std::move(v))); }
+    bool start_object(std::size_t) override { return Open(json::object()); }
+    bool start_array(std::size_t) override { return Open(json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& k) override {
+        Level& object = open.back();
+        if (object.value->contains(k))
+            errors.push_back(
+                {file, Path() + "/" + Escape(k), "given twice in one object; only the last is used"});
+        object.key = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t at, const std::string& token,
+                     const nlohmann::detail::exception& e) override {
+        failedAt = at - std::min(at, token.size()); // the start of the token, not its end
+        syntaxFailure = dynamic_cast<const json::parse_error*>(&e) != nullptr;
+        failure = Cause(e);
+        return false;
     }
 
 private:
     struct Level {
-        bool array;
-        std::size_t elements;
-        std::string key;
-        std::unordered_set<std::string> keys;
+        json* value;
+        std::string key; ///< objects: the key of the value being read
     };
 
-    void CountElement() {
-        if (!open.empty() && open.back().array)
-            ++open.back().elements;
+    /// Where the next value goes: the root, the end of an array, or the current key of an object.
+    json& Slot() {
+        if (open.empty())
+            return root;
+        Level& l = open.back();
+        if (l.value->is_array()) {
+            l.value->push_back(nullptr);
+            return l.value->back();
+        }
+        return (*l.value)[l.key];
+    }
+    bool Put(json v) {
+        Slot() = std::move(v);
+        return true;
+    }
+    bool Open(json container) {
+        if (open.size() == static_cast<std::size_t>(MAX_JSON_DEPTH)) {
+            failure = "nesting deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+            return false;
+        }
+        json& slot = Slot();
+        slot = std::move(container);
+        open.push_back({&slot, {}});
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+    static std::string Escape(const std::string& key) {
+        std::string out;
+        for (char c : key)
+            out += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+        return out;
     }
     std::string Path() const {
         std::string path;
-        for (const Level& l : open) {
-            path += '/';
-            if (l.array) {
-                path += std::to_string(l.elements - 1);
-                continue;
-            }
-            for (char c : l.key)
-                path += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
-        }
+        for (const Level& l : open)
+            if (&l != &open.back())
+                path += "/" + (l.value->is_array() ? std::to_string(l.value->size() - 1) : Escape(l.key));
         return path;
     }
 
@@ -134,28 +142,23 @@ private:
 
 std::optional<json> ParseJson(const std::string& text, const std::string& file, LoadErrors& errors) {
     LoadErrors duplicates;
-    KeyWatch keys(file, duplicates);
+    Builder builder(file, duplicates);
     try {
-        auto watch = [&keys](int depth, json::parse_event_t event, json& parsed) {
-            if (depth > MAX_JSON_DEPTH)
-                throw TooDeep{};
-            keys.Event(event, parsed);
-            return true;
-        };
-        auto result = json::parse(text, watch);
-        errors.insert(errors.end(), duplicates.begin(), duplicates.end());
-        return result;
-    } catch (const TooDeep&) {
-        errors.push_back({file, "", "nesting deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels"});
-    } catch (const json::parse_error& e) {
-        errors.push_back({file, "", "not valid JSON: " + Cause(e)});
-    } catch (const json::exception& e) {
-        Locator where;
-        json::sax_parse(text, &where);
-        errors.push_back(
-            {file, "",
-             "not valid JSON: parse error at " + LineAndColumn(text, where.position) + ": " + Cause(e)});
+        if (json::sax_parse(text, &builder)) {
+            errors.insert(errors.end(), duplicates.begin(), duplicates.end());
+            return std::move(builder.root);
+        }
+    } catch (const json::exception& e) { // the library's own, outside its parse_error path
+        builder.failure = Cause(e);
     }
+    if (builder.failure.starts_with("nesting deeper"))
+        errors.push_back({file, "", builder.failure});
+    else if (builder.syntaxFailure)
+        errors.push_back({file, "", "not valid JSON: " + builder.failure});
+    else
+        errors.push_back({file, "",
+                          "not valid JSON: parse error at " + LineAndColumn(text, builder.failedAt) + ": " +
+                              builder.failure});
     return std::nullopt;
 }
 
