@@ -1,5 +1,12 @@
 #include "battle/BattleTypesRegistration.h"
 
+#include "base/IBattleFactory.h"
+#include "base/IGameData.h"
+#include "base/IPlayerData.h"
+#include "base/IPlayerLogic.h"
+#include "base/ISceneContext.h"
+#include "base/ISoundBase.h"
+#include "base/IUISystem.h"
 #include "base/Providers.h"
 #include "battle/Startup.h"
 #include "enemies/AnimatorStateShow.h"
@@ -184,7 +191,15 @@ void RegisterBattleTypes() {
     RegisterProviders(r);
     if (!r.Find("ConvertToEntity"))
         r.Component<wb::ConvertToEntity>("ConvertToEntity");
-    r.Component<Startup>("Startup").Operation("Setup", &Startup::Setup);
+    r.Component<Startup>("Startup")
+        .Operation("Setup", &Startup::Setup)
+        .Inject("gameData", &Startup::gameData)
+        .Inject("playerData", &Startup::playerData)
+        .Inject("playerLogic", &Startup::playerLogic)
+        .Inject("sceneContext", &Startup::sceneContext)
+        .Inject("uiSystem", &Startup::uiSystem)
+        .Inject("battleFactory", &Startup::battleFactory)
+        .Inject("soundBase", &Startup::soundBase);
     // Parts of the enemies' templates.
     r.Component<EnemyLifeProgressLine>("EnemyLifeProgressLine")
         .Field("fill", &EnemyLifeProgressLine::fill)

@@ -8,9 +8,12 @@
 #include "base/ISceneContext.h"
 #include "base/ISoundBase.h"
 #include "base/IUISystem.h"
+#include "flow/ContextRoot.h"
+#include "platform/app/FrameServices.h"
 #include "platform/core/Log.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/input/Joystick.h"
+#include "platform/scene/Engine.h"
 
 #include <array>
 #include <cassert>
@@ -62,46 +65,39 @@ void Startup::Setup() {
     _systems = std::make_unique<wb::EcsSystems>(*_world);
     _fixedUpdateSystems = std::make_unique<wb::EcsSystems>(*_world);
 
-    for (ScheduledSystem& slot : FrameSchedule(GetEngine()))
+    MonoInjectionExtension::Inject(*this);
+    for (ScheduledSystem& slot : FrameSchedule())
         _systems->Add(std::move(slot.system), std::move(slot.name));
     _systems->OneFrame<BulletColliderEvent>()
         .OneFrame<CollideWithBonusEvent>()
         .OneFrame<EquipNewWeaponEvent>();
-    RegisterFrameServices();
+    RegisterServices(*_systems);
     _systems->Init();
 
-    for (ScheduledSystem& slot : PhysicsSchedule(GetEngine()))
+    for (ScheduledSystem& slot : PhysicsSchedule())
         _fixedUpdateSystems->Add(std::move(slot.system), std::move(slot.name));
-    RegisterPhysicsServices();
+    RegisterServices(*_fixedUpdateSystems);
     _fixedUpdateSystems->Init();
 
     SetBossMode(false);
 }
 
-// Each service is registered through its own interface: the injector fills a field only from an
-// object registered as that field's type or a type derived from it.
-void Startup::RegisterFrameServices() {
-    const wb::GameObject& self = Owner();
-    _systems->Inject(self.GetComponent<IGameData>())
-        .Inject(self.GetComponent<IPlayerData>())
-        .Inject(self.GetComponent<IPlayerLogic>())
-        .Inject(self.GetComponent<ISceneContext>())
-        .Inject(self.GetComponent<IUISystem>())
-        .Inject(self.GetComponent<IBattleFactory>())
-        .Inject(static_cast<IStartup*>(this))
-        .Inject(self.GetComponent<ISoundBase>())
-        .Register(&GetEngine().Module<wb::EcsConversion>());
-}
-
-void Startup::RegisterPhysicsServices() {
-    const wb::GameObject& self = Owner();
-    _fixedUpdateSystems->Inject(self.GetComponent<IBattleFactory>())
-        .Inject(self.GetComponent<IGameData>())
-        .Inject(self.GetComponent<IPlayerData>())
-        .Inject(self.GetComponent<IPlayerLogic>())
-        .Inject(static_cast<IStartup*>(this))
-        .Inject(self.GetComponent<ISoundBase>())
-        .Inject(self.GetComponent<ISceneContext>());
+void Startup::RegisterServices(wb::EcsSystems& group) {
+    wb::Engine& engine = GetEngine();
+    wb::EcsConversion& conversion = engine.Module<wb::EcsConversion>();
+    group.Register<IGameData>(gameData.Get())
+        .Register<IPlayerData>(playerData.Get())
+        .Register<IPlayerLogic>(playerLogic.Get())
+        .Register<ISceneContext>(sceneContext.Get())
+        .Register<IUISystem>(uiSystem.Get())
+        .Register<IBattleFactory>(battleFactory.Get())
+        .Register<IStartup>(this)
+        .Register<ISoundBase>(soundBase.Get())
+        .Register(&engine.Clock())
+        .Register(&engine.Rng())
+        .Register(&engine.Module<wb::ReactiveModule>().Scheduler())
+        .Register(&conversion)
+        .Register(&conversion.Map());
 }
 
 void Startup::Update() {
@@ -130,7 +126,7 @@ void Startup::Teardown() {
 }
 
 void Startup::SetPause(bool pause) {
-    if (const ISceneContext* context = Owner().GetComponent<ISceneContext>())
+    if (const ISceneContext* context = sceneContext.Get())
         if (wb::Joystick* joystick = context->Joystick().Get())
             joystick->Owner().SetActive(!pause);
     for (const char* name : PAUSED_SYSTEMS)

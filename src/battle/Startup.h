@@ -1,11 +1,20 @@
 #pragma once
 #include "base/IStartup.h"
+#include "platform/di/Service.h"
 #include "platform/ecs/EcsSystems.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+class IBattleFactory;
+class IGameData;
+class IPlayerData;
+class IPlayerLogic;
+class ISceneContext;
+class ISoundBase;
+class IUISystem;
 
 /// Owns the battle: one entity world, the per-frame system group run at every frame update and the
 /// physics group run at every physics step. Nothing runs until `Setup`.
@@ -37,13 +46,23 @@ public:
         std::string name;
     };
     /// The per-frame group's systems in run order (the one-frame event removals follow them).
-    static std::vector<ScheduledSystem> FrameSchedule(wb::Engine& engine);
+    static std::vector<ScheduledSystem> FrameSchedule();
     /// The physics group's systems in run order.
-    static std::vector<ScheduledSystem> PhysicsSchedule(wb::Engine& engine);
+    static std::vector<ScheduledSystem> PhysicsSchedule();
 
-    /// Builds the world and both groups over the scene's converted objects, registers the services
-    /// of this object, initialises the groups and leaves boss mode off.
+    /// Fills the service fields from the scene's container, builds the world and both groups over the
+    /// scene's converted objects, registers the services with both, initialises the groups and leaves
+    /// boss mode off.
     void Setup();
+
+    /// The services the systems get, filled by the container; unbound ones keep what they hold.
+    wb::Service<IGameData> gameData;
+    wb::Service<IPlayerData> playerData;
+    wb::Service<IPlayerLogic> playerLogic;
+    wb::Service<ISceneContext> sceneContext;
+    wb::Service<IUISystem> uiSystem;
+    wb::Service<IBattleFactory> battleFactory;
+    wb::Service<ISoundBase> soundBase;
 
     void SetPause(bool pause) override;
     void SetBossMode(bool bossMode) override;
@@ -59,8 +78,8 @@ private:
     /// Switches the named system in whichever group has it. Once the battle is set up, a name no group
     /// has is a wiring fault: an assertion in debug builds, one error in release ones.
     virtual void SetSystemActive(const std::string& systemName, bool active);
-    void RegisterFrameServices();
-    void RegisterPhysicsServices();
+    /// Every service a system of either group may declare: this object's and the engine's modules.
+    void RegisterServices(wb::EcsSystems& group);
     void Teardown();
 
     std::unique_ptr<wb::EcsWorld> _world;

@@ -15,10 +15,7 @@
 #include "enemies/EnemyMoveSystem.h"
 #include "enemies/EnemyShootingSystem.h"
 #include "factory/BonusTakeSystem.h"
-#include "platform/app/FrameServices.h"
-#include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsConversionSystem.h"
-#include "platform/scene/Engine.h"
 #include "weapons/PlayerEquipNewWeaponSystem.h"
 #include "weapons/PlayerShootingBombSystem.h"
 #include "weapons/PlayerShootingBoomerangSystem.h"
@@ -28,48 +25,44 @@
 
 namespace {
 
-template <class T, class... A> Startup::ScheduledSystem Slot(std::string name, A&&... args) {
-    return {std::make_unique<T>(std::forward<A>(args)...), std::move(name)};
+template <class T> Startup::ScheduledSystem Slot(std::string name) {
+    return {std::make_unique<T>(), std::move(name)};
 }
 
 } // namespace
 
 // The run order of the battle. Systems of the weapons, the enemies, the damage and the pickups take
 // their places here as they are built.
-std::vector<Startup::ScheduledSystem> Startup::FrameSchedule(wb::Engine& engine) {
-    const wb::GameClock& clock = engine.Clock();
-    wb::reactive::Scheduler& scheduler = engine.Module<wb::ReactiveModule>().Scheduler();
+std::vector<Startup::ScheduledSystem> Startup::FrameSchedule() {
     std::vector<ScheduledSystem> order;
     order.push_back(Slot<wb::EcsConversionSystem>({}));
     order.push_back(Slot<GameInitSystem>({}));
     order.push_back(Slot<InputEventSystem>(INPUT_EVENT_SYSTEM_NAME));
-    order.push_back(Slot<BulletMoveSystem>(BULLET_MOVE_SYSTEM_NAME, clock));
-    order.push_back(Slot<PlayerShootingPistolSystem>(PLAYER_SHOOTING_SYSTEM1_NAME, engine));
-    order.push_back(Slot<PlayerShootingUziSystem>(PLAYER_SHOOTING_SYSTEM2_NAME, engine));
-    order.push_back(Slot<PlayerShootingShotgunSystem>(PLAYER_SHOOTING_SYSTEM3_NAME, engine));
-    order.push_back(Slot<PlayerShootingAutomatSystem>(PLAYER_SHOOTING_SYSTEM4_NAME, engine));
-    order.push_back(Slot<PlayerShootingBombSystem>(PLAYER_SHOOTING_SYSTEM5_NAME, engine));
-    order.push_back(Slot<PlayerShootingRocketSystem>(PLAYER_SHOOTING_SYSTEM6_NAME, engine));
-    order.push_back(Slot<PlayerShootingBoomerangSystem>(PLAYER_SHOOTING_SYSTEM7_NAME, engine));
+    order.push_back(Slot<BulletMoveSystem>(BULLET_MOVE_SYSTEM_NAME));
+    order.push_back(Slot<PlayerShootingPistolSystem>(PLAYER_SHOOTING_SYSTEM1_NAME));
+    order.push_back(Slot<PlayerShootingUziSystem>(PLAYER_SHOOTING_SYSTEM2_NAME));
+    order.push_back(Slot<PlayerShootingShotgunSystem>(PLAYER_SHOOTING_SYSTEM3_NAME));
+    order.push_back(Slot<PlayerShootingAutomatSystem>(PLAYER_SHOOTING_SYSTEM4_NAME));
+    order.push_back(Slot<PlayerShootingBombSystem>(PLAYER_SHOOTING_SYSTEM5_NAME));
+    order.push_back(Slot<PlayerShootingRocketSystem>(PLAYER_SHOOTING_SYSTEM6_NAME));
+    order.push_back(Slot<PlayerShootingBoomerangSystem>(PLAYER_SHOOTING_SYSTEM7_NAME));
     order.push_back(Slot<PlayerEquipNewWeaponSystem>({}));
-    order.push_back(Slot<PlayerPlaceAnimationSystem>({}, clock));
-    order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME, clock));
-    order.push_back(Slot<ChangeEnemiesWaveSystem>(CHANGE_ENEMIES_WAVE_SYSTEM_NAME, clock, scheduler));
-    order.push_back(Slot<DamageSystem>(DAMAGE_SYSTEM, engine, clock, scheduler));
-    order.push_back(Slot<BonusTakeSystem>({}, engine));
-    order.push_back(Slot<EnemyGeneratorSystem>(ENEMY_GENERATOR_SYSTEM_NAME, clock, scheduler));
-    order.push_back(Slot<EnemyShootingSystem>(ENEMY_SHOOTING_SYSTEM_NAME, clock));
+    order.push_back(Slot<PlayerPlaceAnimationSystem>({}));
+    order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME));
+    order.push_back(Slot<ChangeEnemiesWaveSystem>(CHANGE_ENEMIES_WAVE_SYSTEM_NAME));
+    order.push_back(Slot<DamageSystem>(DAMAGE_SYSTEM));
+    order.push_back(Slot<BonusTakeSystem>({}));
+    order.push_back(Slot<EnemyGeneratorSystem>(ENEMY_GENERATOR_SYSTEM_NAME));
+    order.push_back(Slot<EnemyShootingSystem>(ENEMY_SHOOTING_SYSTEM_NAME));
     order.push_back(Slot<CameraFollowSystem>({}));
     return order;
 }
 
-std::vector<Startup::ScheduledSystem> Startup::PhysicsSchedule(wb::Engine& engine) {
+std::vector<Startup::ScheduledSystem> Startup::PhysicsSchedule() {
     std::vector<ScheduledSystem> order;
-    order.push_back(Slot<PlayerMoveSystem>(PLAYER_MOVE_SYSTEM_NAME, engine.Clock()));
-    order.push_back(Slot<EnemyMoveSystem>(ENEMY_MOVE_SYSTEM_NAME, engine.Clock(), engine.Rng()));
-    order.push_back(Slot<EnemyMoveOutSystem>(ENEMY_MOVE_OUT_SYSTEM_NAME, engine.Clock(),
-                                             engine.Module<wb::EcsConversion>().Map()));
-    order.push_back(Slot<EnemyBoss01System>(ENEMY_BOSS01_SYSTEM_NAME, engine.Clock(), engine.Rng(),
-                                            engine.Module<wb::ReactiveModule>().Scheduler()));
+    order.push_back(Slot<PlayerMoveSystem>(PLAYER_MOVE_SYSTEM_NAME));
+    order.push_back(Slot<EnemyMoveSystem>(ENEMY_MOVE_SYSTEM_NAME));
+    order.push_back(Slot<EnemyMoveOutSystem>(ENEMY_MOVE_OUT_SYSTEM_NAME));
+    order.push_back(Slot<EnemyBoss01System>(ENEMY_BOSS01_SYSTEM_NAME));
     return order;
 }

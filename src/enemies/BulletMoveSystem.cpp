@@ -5,11 +5,11 @@
 #include "platform/scene/Transform.h"
 
 void BulletMoveSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(battleFactory, filterBullets);
+    inj.Fields(battleFactory, filterBullets, clock);
 }
 
 void BulletMoveSystem::Run() {
-    const float dt = clock.deltaTime;
+    const float dt = clock->deltaTime;
     for (int i : *filterBullets) {
         BulletTag& bullet = filterBullets->Get1(i);
         wb::Transform* tr = filterBullets->Get2(i).Transform.Get();

@@ -12,13 +12,11 @@ struct GameClock;
 /// Each frame every tagged bullet flies on along its own axes and is removed when its life is out.
 class BulletMoveSystem final : public wb::IEcsRunSystem {
 public:
-    explicit BulletMoveSystem(const wb::GameClock& clock) : clock(clock) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
 private:
-    const wb::GameClock& clock;
+    const wb::GameClock* clock = nullptr;
     IBattleFactory* battleFactory = nullptr;
     wb::EcsFilter<wb::Inc<BulletTag, MovableModelComponent>>* filterBullets = nullptr;
 };

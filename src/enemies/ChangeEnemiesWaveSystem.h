@@ -21,17 +21,14 @@ class ChangeEnemiesWaveSystem final : public wb::IEcsInitSystem,
                                       public wb::IEcsRunSystem,
                                       public wb::IEcsDestroySystem {
 public:
-    ChangeEnemiesWaveSystem(const wb::GameClock& clock, wb::reactive::Scheduler& scheduler)
-        : clock(clock), scheduler(scheduler) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Init() override;
     void Run() override;
     void Destroy() override { disposables.Clear(); }
 
 private:
-    const wb::GameClock& clock;
-    wb::reactive::Scheduler& scheduler;
+    const wb::GameClock* clock = nullptr;
+    wb::reactive::Scheduler* scheduler = nullptr;
     IGameData* gameData = nullptr;
     IPlayerData* playerData = nullptr;
     IPlayerLogic* playerLogic = nullptr;

@@ -11,14 +11,17 @@
 #include "enemies/EnemySounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
-#include "platform/ecs/EcsConversion.h"
+#include "platform/core/Random.h"
+#include "platform/ecs/MapObjToEnt.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/scene/Engine.h"
 
 void DamageSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(gameData, playerData, playerLogic, battleFactory, startup, soundBase);
+    inj.Fields(clock, scheduler, rng, map, gameData, playerData, playerLogic, battleFactory, startup,
+               soundBase);
     inj.Fields(filterEnemies, filterDyingEnemies, filterDmgPlayer, filterLivingEnemies);
 }
 
@@ -29,7 +32,7 @@ void DamageSystem::Run() {
 }
 
 bool DamageSystem::IsConverted(const wb::Transform* tr) const {
-    return tr && engine.Module<wb::EcsConversion>().Map().ContainsKey(&tr->Owner());
+    return tr && map->ContainsKey(&tr->Owner());
 }
 
 void DamageSystem::StrikeEnemies() {
@@ -70,7 +73,7 @@ void DamageSystem::ShowLifeLine(DamagableTag& damagable, wb::Transform& enemy, E
         // The enemy's own bar when its template carries one, else a made one.
         line = enemy.Owner().GetComponentInChildren<EnemyLifeProgressLine>(true);
         if (!line)
-            line = &EnemyLifeProgressLine::Create(engine, enemy);
+            line = &EnemyLifeProgressLine::Create(enemy);
         damagable.lifeLineUI = &line->Owner();
     }
     line->Setup(damagable.Life / data->Life());
@@ -78,13 +81,13 @@ void DamageSystem::ShowLifeLine(DamagableTag& damagable, wb::Transform& enemy, E
 
 void DamageSystem::RemoveBody(wb::GameObject& object) {
     for (wb::Collider* collider : object.GetComponents<wb::Collider>())
-        engine.Destroy(*collider);
+        object.GetEngine().Destroy(*collider);
     if (wb::Rigidbody* body = object.GetComponent<wb::Rigidbody>())
-        engine.Destroy(*body);
+        object.GetEngine().Destroy(*body);
 }
 
 void DamageSystem::AnimateDyingEnemies() {
-    const float dt = clock.deltaTime;
+    const float dt = clock->deltaTime;
     for (int i : *filterDyingEnemies) {
         wb::Transform* tr = filterDyingEnemies->Get3(i).Transform.Get();
         if (!IsConverted(tr))
@@ -93,8 +96,8 @@ void DamageSystem::AnimateDyingEnemies() {
         switch (dying.Ani) {
         case JUST_KILLED:
             dying.Ani = LYING;
-            AnimatorModel::SetAnimation(filterDyingEnemies->Get1(i), EnemyAnimation::Die,
-                                        engine.Rng().Range(1, 5), engine.Rng());
+            AnimatorModel::SetAnimation(filterDyingEnemies->Get1(i), EnemyAnimation::Die, rng->Range(1, 5),
+                                        *rng);
             break;
         case LYING:
             dying.Timer += dt;
@@ -130,9 +133,9 @@ void DamageSystem::StrikeHero() {
         if (playerData->Life().Value() <= 0.0f && soundBase)
             soundBase->PlaySound(SoundId::MainPersDie, 1, true);
         if (wb::Animator* animator = filterDmgPlayer->Get5(i).animator.Get())
-            animator->SetInteger("damage", engine.Rng().Range(1, 4));
+            animator->SetInteger("damage", rng->Range(1, 4));
         const wb::EcsEntity hero = filterDmgPlayer->GetEntity(i);
-        disposables.Add(scheduler.Every(REACTION_DELAY, [this, hero](long) { HeroHitReaction(hero); }));
+        disposables.Add(scheduler->Every(REACTION_DELAY, [this, hero](long) { HeroHitReaction(hero); }));
     }
 }
 
@@ -154,7 +157,7 @@ void DamageSystem::HeroHitReaction(const wb::EcsEntity& hero) {
         }
         // Every enemy, not only those struck this frame: they have nothing left to chase.
         for (int i : *filterLivingEnemies)
-            AnimatorModel::SetAnimation(filterLivingEnemies->Get2(i), EnemyAnimation::Idle, 0, engine.Rng());
+            AnimatorModel::SetAnimation(filterLivingEnemies->Get2(i), EnemyAnimation::Idle, 0, *rng);
         if (startup)
             startup->MainPersIsDie();
     }

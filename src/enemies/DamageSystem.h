@@ -13,9 +13,10 @@ class ISoundBase;
 class IStartup;
 
 namespace wb {
-class Engine;
 class GameObject;
 struct GameClock;
+class MapObjToEnt;
+class Random;
 namespace reactive {
 class Scheduler;
 }
@@ -38,9 +39,6 @@ public:
     static constexpr int LYING = 1;
     static constexpr int SINKING = 2;
 
-    DamageSystem(wb::Engine& engine, const wb::GameClock& clock, wb::reactive::Scheduler& scheduler)
-        : engine(engine), clock(clock), scheduler(scheduler) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
@@ -55,9 +53,10 @@ private:
     void RemoveBody(wb::GameObject& object);
     bool IsConverted(const wb::Transform* tr) const;
 
-    wb::Engine& engine;
-    const wb::GameClock& clock;
-    wb::reactive::Scheduler& scheduler;
+    const wb::GameClock* clock = nullptr;
+    wb::reactive::Scheduler* scheduler = nullptr;
+    wb::Random* rng = nullptr;
+    const wb::MapObjToEnt* map = nullptr;
     IGameData* gameData = nullptr;
     IPlayerData* playerData = nullptr;
     IPlayerLogic* playerLogic = nullptr;

@@ -30,12 +30,13 @@ constexpr int LEFT_HAND = 2;
 } // namespace
 
 void EnemyBoss01System::Declare(wb::EcsInjector& inj) {
-    inj.Fields(_world, gameData, battleFactory, playerLogic, soundBase, sceneContext, startup);
+    inj.Fields(_world, gameData, battleFactory, playerLogic, soundBase, sceneContext, startup, clock, rng,
+               scheduler);
     inj.Fields(filterPlayer, filterBoss);
 }
 
 void EnemyBoss01System::Run() {
-    const float dt = clock.deltaTime;
+    const float dt = clock->deltaTime;
     SirenAndLight(dt);
     CheckVictory();
 
@@ -115,7 +116,7 @@ void EnemyBoss01System::DropIn(EnemyBossTag& boss, wb::Transform& tr, float dt) 
     boss.StateTime = 0.0f;
     if (wb::GameObject* effect = boss.initDropEffect.Get())
         effect->SetActive(true);
-    boss.Param1Float = rng.Range(2.0f, 4.0f);
+    boss.Param1Float = rng->Range(2.0f, 4.0f);
 }
 
 void EnemyBoss01System::Idle(EnemyBossTag& boss, const AnimatorModelComponent& model, float dt) {
@@ -124,15 +125,15 @@ void EnemyBoss01System::Idle(EnemyBossTag& boss, const AnimatorModelComponent& m
         return;
     boss.State = THROW;
     boss.StateTime = 0.0f;
-    boss.Param2Int = rng.Range(0, 100) < 50 ? RIGHT_HAND : LEFT_HAND;
-    boss.Param1Float = rng.Range(2.0f, 4.0f);
+    boss.Param2Int = rng->Range(0, 100) < 50 ? RIGHT_HAND : LEFT_HAND;
+    boss.Param1Float = rng->Range(2.0f, 4.0f);
     boss.Dropped = false;
     wb::Animator* animator = model.animator.Get();
     if (!animator)
         return;
     animator->SetInteger(ATTACK, boss.Param2Int);
     pendingResets.emplace_back(animator);
-    disposables.Add(scheduler.Every(ATTACK_RESET_TIME, [this](long) { ResetAttacks(); }));
+    disposables.Add(scheduler->Every(ATTACK_RESET_TIME, [this](long) { ResetAttacks(); }));
 }
 
 void EnemyBoss01System::ResetAttacks() {
@@ -162,7 +163,7 @@ void EnemyBoss01System::Throw(EnemyBossTag& boss, const AnimatorModelComponent& 
     boss.State = WALK;
     boss.StateTime = 0.0f;
     boss.Dropped = false;
-    boss.Param1Float = rng.Range(5.0f, 5.5f);
+    boss.Param1Float = rng->Range(5.0f, 5.5f);
     if (wb::Animator* animator = model.animator.Get())
         animator->SetBool(MOVE, true);
     if (soundBase)
@@ -186,5 +187,5 @@ void EnemyBoss01System::Walk(EnemyBossTag& boss, int index, const wb::Transform*
         animator->SetBool(MOVE, false);
     boss.State = IDLE;
     boss.StateTime = 0.0f;
-    boss.Param1Float = rng.Range(2.0f, 4.0f);
+    boss.Param1Float = rng->Range(2.0f, 4.0f);
 }

@@ -51,9 +51,6 @@ public:
     /// Tag of what the fireballs hit.
     static constexpr const char* TARGET_TAG = "Player";
 
-    EnemyBoss01System(const wb::GameClock& clock, wb::Random& rng, wb::reactive::Scheduler& scheduler)
-        : clock(clock), rng(rng), scheduler(scheduler) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
@@ -67,9 +64,9 @@ private:
     /// Sets "attack" back to 0 on every boss whose reset is pending.
     void ResetAttacks();
 
-    const wb::GameClock& clock;
-    wb::Random& rng;
-    wb::reactive::Scheduler& scheduler;
+    const wb::GameClock* clock = nullptr;
+    wb::Random* rng = nullptr;
+    wb::reactive::Scheduler* scheduler = nullptr;
     wb::EcsWorld* _world = nullptr;
     IGameData* gameData = nullptr;
     IBattleFactory* battleFactory = nullptr;

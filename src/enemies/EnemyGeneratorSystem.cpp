@@ -10,13 +10,13 @@
 #include "platform/scene/Transform.h"
 
 void EnemyGeneratorSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(_world, battleFactory, uiSystem, gameData, playerData, filterPlayer);
+    inj.Fields(_world, battleFactory, uiSystem, gameData, playerData, filterPlayer, clock, scheduler);
 }
 
 void EnemyGeneratorSystem::Init() {
     if (!playerData)
         return;
-    disposables.Add(playerData->CurEnemiesWave().ObserveOnMainThread(scheduler).Subscribe([this](int wave) {
+    disposables.Add(playerData->CurEnemiesWave().ObserveOnMainThread(*scheduler).Subscribe([this](int wave) {
         const int count = WaveCount();
         waveIndex = wave < count ? wave : count - 1;
         state = NOTICE_PENDING;
@@ -28,7 +28,7 @@ int EnemyGeneratorSystem::WaveCount() const {
 }
 
 void EnemyGeneratorSystem::Run() {
-    timer += clock.deltaTime;
+    timer += clock->deltaTime;
     switch (state) {
     case NOTICE_PENDING:
         if (uiSystem)
@@ -60,7 +60,7 @@ void EnemyGeneratorSystem::Spawn() {
     const auto& streams = curWaveData->Enemies();
     int spawned = 0;
     for (std::size_t i = 0; i < streams.size(); ++i) {
-        enemyGenerateTimers[i] += clock.deltaTime;
+        enemyGenerateTimers[i] += clock->deltaTime;
         if (enemyGenerateTimers[i] <= streams[i].GenerationInverval())
             continue;
         // A stream past the frame's bound keeps its time and spawns in a later frame.

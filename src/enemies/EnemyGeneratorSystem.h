@@ -35,9 +35,6 @@ public:
     static constexpr int WAITING = 0;
     static constexpr int SPAWNING = 1;
 
-    EnemyGeneratorSystem(const wb::GameClock& clock, wb::reactive::Scheduler& scheduler)
-        : clock(clock), scheduler(scheduler) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Init() override;
     void Run() override;
@@ -47,8 +44,8 @@ private:
     int WaveCount() const;
     void Spawn();
 
-    const wb::GameClock& clock;
-    wb::reactive::Scheduler& scheduler;
+    const wb::GameClock* clock = nullptr;
+    wb::reactive::Scheduler* scheduler = nullptr;
     wb::EcsWorld* _world = nullptr;
     IBattleFactory* battleFactory = nullptr;
     IUISystem* uiSystem = nullptr;

@@ -22,7 +22,8 @@ wb::Transform& AddBar(wb::Engine& engine, wb::Transform& parent, const char* nam
 
 } // namespace
 
-EnemyLifeProgressLine& EnemyLifeProgressLine::Create(wb::Engine& engine, wb::Transform& enemy) {
+EnemyLifeProgressLine& EnemyLifeProgressLine::Create(wb::Transform& enemy) {
+    wb::Engine& engine = enemy.Owner().GetEngine();
     wb::GameObject& root = engine.CreateObject("LifeLine", &enemy);
     root.GetTransform().SetLocalPosition({0.0f, HEIGHT, 0.0f});
     AddBar(engine, root.GetTransform(), "Back", {0.08f, 0.08f, 0.08f, 1.0f}, BACK_SIZE);

@@ -26,7 +26,7 @@ public:
     bool alwaysShown = false;
 
     /// Builds a hidden bar as a child of `enemy`.
-    static EnemyLifeProgressLine& Create(wb::Engine& engine, wb::Transform& enemy);
+    static EnemyLifeProgressLine& Create(wb::Transform& enemy);
 
     /// Shows `share` of life (clamped to 0..1), for the next `SHOW_TIME` seconds unless always shown.
     void Setup(float share);

@@ -9,7 +9,7 @@
 #include <glm/geometric.hpp>
 
 void EnemyMoveOutSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(battleFactory, startup, filterPlayer, filterEnemies);
+    inj.Fields(battleFactory, startup, filterPlayer, filterEnemies, clock, map);
 }
 
 namespace {
@@ -24,12 +24,12 @@ void EnemyMoveOutSystem::Run() {
     if (!heroTr)
         return;
     const glm::vec3 heroPos = heroTr->Position();
-    const float dt = clock.deltaTime;
+    const float dt = clock->deltaTime;
 
     for (int i : *filterEnemies) {
         const MovableModelComponent& movable = filterEnemies->Get2(i);
         wb::Transform* tr = movable.Transform.Get();
-        if (!tr || !map.ContainsKey(&tr->Owner()))
+        if (!tr || !map->ContainsKey(&tr->Owner()))
             continue;
         const glm::vec3 u = glm::normalize(heroPos - tr->Position());
         tr->Translate(-u * (FLIGHT_FACTOR * dt * movable.MoveSpeed), wb::Space::World);

@@ -18,14 +18,12 @@ public:
     /// Distance from the hero beyond which a fleeing enemy is removed.
     static constexpr float GONE_DISTANCE = 20.0f;
 
-    EnemyMoveOutSystem(const wb::GameClock& clock, const wb::MapObjToEnt& map) : clock(clock), map(map) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
 private:
-    const wb::GameClock& clock;
-    const wb::MapObjToEnt& map;
+    const wb::GameClock* clock = nullptr;
+    const wb::MapObjToEnt* map = nullptr;
     IBattleFactory* battleFactory = nullptr;
     IStartup* startup = nullptr;
     wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent>>* filterPlayer = nullptr;

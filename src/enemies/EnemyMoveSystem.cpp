@@ -12,7 +12,7 @@
 #include <glm/geometric.hpp>
 
 void EnemyMoveSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(soundBase, filterPlayer, filterEnemies);
+    inj.Fields(soundBase, filterPlayer, filterEnemies, clock, rng);
 }
 
 namespace {
@@ -30,7 +30,7 @@ void EnemyMoveSystem::Run() {
         return;
     const wb::EcsEntity hero = filterPlayer->GetEntity(0);
     const glm::vec3 heroPos = heroTr->Position();
-    const float dt = clock.deltaTime;
+    const float dt = clock->deltaTime;
 
     for (int i : *filterEnemies) {
         MovableModelComponent& movable = filterEnemies->Get2(i);
@@ -48,7 +48,7 @@ void EnemyMoveSystem::Run() {
         AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
         if (wb::Rigidbody* body = filterEnemies->Get5(i).Rigidbody.Get())
             body->AddForce(glm::normalize(d) * (movable.MoveSpeed * CHASE_FORCE * dt));
-        AnimatorModel::SetAnimation(model, EnemyAnimation::Run, 0, rng);
+        AnimatorModel::SetAnimation(model, EnemyAnimation::Run, 0, *rng);
         model.AniState = RUNNING;
     }
 }
@@ -57,7 +57,7 @@ void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {
     AnimatorModelComponent& model = filterEnemies->Get3(index);
     switch (model.AniState) {
     case RUNNING:
-        AnimatorModel::SetAnimation(model, EnemyAnimation::Attack, rng.Range(1, 3), rng);
+        AnimatorModel::SetAnimation(model, EnemyAnimation::Attack, rng->Range(1, 3), *rng);
         model.AniState = WIND_UP;
         model.AniTimer = 0.0f;
         if (soundBase)
@@ -70,7 +70,7 @@ void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {
             model.AniTimer = 0.0f;
             // A hit not yet settled by the damage system is replaced: the later strike counts.
             hero.Get<BulletColliderEvent>().DamagePower = filterEnemies->Get4(index).Damage;
-            AnimatorModel::SetAnimation(model, EnemyAnimation::Idle, 0, rng);
+            AnimatorModel::SetAnimation(model, EnemyAnimation::Idle, 0, *rng);
         }
         break;
     case RECOVERY:

@@ -26,8 +26,6 @@ public:
     static constexpr int WIND_UP = 2;
     static constexpr int RECOVERY = 3;
 
-    EnemyMoveSystem(const wb::GameClock& clock, wb::Random& rng) : clock(clock), rng(rng) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
@@ -38,8 +36,8 @@ private:
 
     void Strike(int index, const wb::EcsEntity& hero, float dt);
 
-    const wb::GameClock& clock;
-    wb::Random& rng;
+    const wb::GameClock* clock = nullptr;
+    wb::Random* rng = nullptr;
     ISoundBase* soundBase = nullptr;
     wb::EcsFilter<wb::Inc<PlayerTag, MovableModelComponent>>* filterPlayer = nullptr;
     EnemyFilter* filterEnemies = nullptr;

@@ -11,12 +11,12 @@
 #include <glm/geometric.hpp>
 
 void EnemyShootingSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(_world, gameData, battleFactory, filterPlayer, filterShooters);
+    inj.Fields(_world, gameData, battleFactory, filterPlayer, filterShooters, clock);
 }
 
 void EnemyShootingSystem::Run() {
     const wb::Transform* heroTr = filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get2(0).Transform.Get();
-    const float dt = clock.deltaTime;
+    const float dt = clock->deltaTime;
     for (int i : *filterShooters) {
         EnemyShooterArmyTag& shooter = filterShooters->Get1(i);
         shooter.LastShootingTime -= dt;

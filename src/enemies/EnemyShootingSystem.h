@@ -24,15 +24,13 @@ public:
     /// Tag of what the fireball hurts.
     static constexpr const char* SHOT_TARGET_TAG = "Player";
 
-    explicit EnemyShootingSystem(const wb::GameClock& clock) : clock(clock) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
 private:
     void Shoot(int index, const glm::vec3& heroPos);
 
-    const wb::GameClock& clock;
+    const wb::GameClock* clock = nullptr;
     wb::EcsWorld* _world = nullptr;
     IGameData* gameData = nullptr;
     IBattleFactory* battleFactory = nullptr;

@@ -3,27 +3,25 @@
 #include "base/Components.h"
 #include "base/IPlayerLogic.h"
 #include "base/ISoundBase.h"
-#include "platform/ecs/EcsConversion.h"
+#include "platform/ecs/MapObjToEnt.h"
 #include "platform/scene/Engine.h"
 
 void BonusTakeSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(playerLogic, soundBase, filter);
+    inj.Fields(map, playerLogic, soundBase, filter);
 }
 
 void BonusTakeSystem::Run() {
-    wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
     for (int i : *filter) {
         const CollideWithBonusEvent& event = filter->Get1(i);
         wb::GameObject* bonus = event.BonusObj.Get();
-        if (!bonus || !map.ContainsValue(event.BonusEntity) || !event.BonusEntity.IsAlive())
+        if (!bonus || !map->ContainsValue(event.BonusEntity) || !event.BonusEntity.IsAlive())
             return;
         const wb::EcsEntity bonusEntity = event.BonusEntity;
-        if (const BonusComponent* value = bonusEntity.TryGet<BonusComponent>(); value && playerLogic)
+        if (const BonusComponent* value = bonusEntity.TryGet<BonusComponent>())
             playerLogic->TakeBonus(value->BonusType, value->Value);
-        if (soundBase)
-            soundBase->PlaySound(SoundId::TakeExp1, 3, true);
-        map.Remove(bonus);
+        soundBase->PlaySound(SoundId::TakeExp1, 3, true);
+        map->Remove(bonus);
         bonusEntity.Destroy();
-        engine.Destroy(*bonus);
+        bonus->GetEngine().Destroy(*bonus);
     }
 }

@@ -7,20 +7,19 @@ class IPlayerLogic;
 class ISoundBase;
 
 namespace wb {
-class Engine;
+class MapObjToEnt;
 }
 
 /// Credits each touched bonus to the hero once, plays a pickup sound and removes the bonus with its
 /// entity. An event for a bonus already gone ends the frame's pickups.
 class BonusTakeSystem final : public wb::IEcsRunSystem {
 public:
-    explicit BonusTakeSystem(wb::Engine& engine) : engine(engine) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
 private:
-    wb::Engine& engine;
+    /// The taken bonus leaves it with its entity.
+    wb::MapObjToEnt* map = nullptr;
     IPlayerLogic* playerLogic = nullptr;
     ISoundBase* soundBase = nullptr;
     wb::EcsFilter<wb::Inc<CollideWithBonusEvent>>* filter = nullptr;

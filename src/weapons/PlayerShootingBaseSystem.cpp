@@ -6,8 +6,7 @@
 #include "base/IPlayerData.h"
 #include "base/PlayerGunInfo.h"
 #include "data/GameDataLookup.h"
-#include "platform/ecs/EcsConversion.h"
-#include "platform/scene/Engine.h"
+#include "platform/ecs/MapObjToEnt.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -15,7 +14,7 @@
 #include <limits>
 
 void PlayerShootingBaseSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(_world, gameData, playerData, battleFactory, filterPlayer, filterEnemies);
+    inj.Fields(_world, clock, map, gameData, playerData, battleFactory, filterPlayer, filterEnemies);
 }
 
 wb::Transform* PlayerShootingBaseSystem::FindNearestEnemy(MovableModelComponent& hero) {
@@ -57,10 +56,9 @@ glm::vec3 PlayerShootingBaseSystem::FindGroupEnemiesCenterPos(const glm::vec3& p
 }
 
 void PlayerShootingBaseSystem::HitEnemiesWithin(const glm::vec3& center, float radius, float power) {
-    const wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
     for (int i : *filterEnemies) {
         const wb::Transform* enemy = filterEnemies->Get<MovableModelComponent>(i).Transform.Get();
-        if (!enemy || !map.ContainsKey(&enemy->Owner()))
+        if (!enemy || !map->ContainsKey(&enemy->Owner()))
             continue;
         if (glm::distance(enemy->Position(), center) <= radius)
             filterEnemies->GetEntity(i).GetOrAdd<BulletColliderEvent>().DamagePower = power;

@@ -11,7 +11,8 @@ class IPlayerData;
 class PlayerGunInfo;
 
 namespace wb {
-class Engine;
+struct GameClock;
+class MapObjToEnt;
 class Transform;
 } // namespace wb
 
@@ -26,8 +27,6 @@ using LivingEnemiesFilter =
 /// the hero owns it, and the choice of targets within the gun's range.
 class PlayerShootingBaseSystem : public wb::IEcsRunSystem {
 public:
-    explicit PlayerShootingBaseSystem(wb::Engine& engine) : engine(engine) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override {}
 
@@ -47,8 +46,9 @@ protected:
     /// Uniform scale of an explosion effect at the level fraction `f`: 1.5 at level 1, 4.0 at level 5.
     [[nodiscard]] static float ExplosionScale(float f) { return 1.5f + 2.5f * f; }
 
-    wb::Engine& engine;
     wb::EcsWorld* _world = nullptr;
+    const wb::GameClock* clock = nullptr;
+    const wb::MapObjToEnt* map = nullptr;
     IGameData* gameData = nullptr;
     IPlayerData* playerData = nullptr;
     IBattleFactory* battleFactory = nullptr;

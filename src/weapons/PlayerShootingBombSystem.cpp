@@ -3,7 +3,8 @@
 #include "base/IBattleFactory.h"
 #include "base/IPlayerData.h"
 #include "base/ISoundBase.h"
-#include "platform/scene/Engine.h"
+#include "platform/core/Clock.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 void PlayerShootingBombSystem::Declare(wb::EcsInjector& inj) {
@@ -15,7 +16,7 @@ void PlayerShootingBombSystem::Run() {
     gunInfo = playerData ? playerData->GetGunData(GunType::Dynamite) : nullptr;
     if (!gunInfo || filterPlayer->IsEmpty())
         return;
-    const float dt = engine.Clock().deltaTime;
+    const float dt = clock->deltaTime;
     UpdateBombTimers(dt);
 
     timer += dt;

@@ -12,8 +12,6 @@ public:
     /// Seconds an explosion stays before the bomb is removed (removed once strictly exceeded).
     static constexpr float EXPLOSION_TIME = 1.0f;
 
-    explicit PlayerShootingBombSystem(wb::Engine& engine) : PlayerShootingBaseSystem(engine) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 

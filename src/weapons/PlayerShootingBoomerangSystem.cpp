@@ -4,8 +4,9 @@
 #include "base/IPlayerData.h"
 #include "base/ISoundBase.h"
 #include "base/Providers.h"
-#include "platform/ecs/EcsConversion.h"
-#include "platform/scene/Engine.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/ecs/MapObjToEnt.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/gtc/constants.hpp>
@@ -14,7 +15,7 @@
 
 void PlayerShootingBoomerangSystem::Declare(wb::EcsInjector& inj) {
     PlayerShootingBaseSystem::Declare(inj);
-    inj.Fields(soundBase, filterBoomerangs);
+    inj.Fields(soundBase, rng, filterBoomerangs);
 }
 
 void PlayerShootingBoomerangSystem::Run() {
@@ -24,7 +25,7 @@ void PlayerShootingBoomerangSystem::Run() {
     wb::Transform* hero = filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     if (!hero)
         return;
-    const float dt = engine.Clock().deltaTime;
+    const float dt = clock->deltaTime;
     UpdateBoomerangs(dt, hero->Position());
 
     timer += dt;
@@ -55,13 +56,12 @@ void PlayerShootingBoomerangSystem::Throw(wb::Transform& hero) {
 }
 
 void PlayerShootingBoomerangSystem::UpdateBoomerangs(float dt, const glm::vec3& heroPos) {
-    const wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
     constexpr float PI = glm::pi<float>();
     for (int i : *filterBoomerangs) {
         BoomerangTag& boomerang = filterBoomerangs->Get<BoomerangTag>(i);
         wb::Transform* tr = filterBoomerangs->Get<MovableModelComponent>(i).Transform.Get();
         const wb::Transform* centre = boomerang.SniperTr.Get();
-        if (!tr || !centre || !map.ContainsKey(&tr->Owner()))
+        if (!tr || !centre || !map->ContainsKey(&tr->Owner()))
             continue;
         const float k = boomerang.FlyKoeff;
         const float reach = std::sin(PI * k) * (boomerang.GunData ? boomerang.GunData->DamageRadius() : 0.0f);
@@ -74,7 +74,7 @@ void PlayerShootingBoomerangSystem::UpdateBoomerangs(float dt, const glm::vec3& 
         const bool nearHero = glm::distance(tr->Position(), heroPos) < NEAR_HERO;
         if (nearHero && !playSound) {
             playSound = true;
-            if (soundBase && engine.Rng().Range(0, 100) < SOUND_CHANCE)
+            if (soundBase && rng->Range(0, 100) < SOUND_CHANCE)
                 soundBase->PlaySound(SoundId::Boomerang1, 3, true);
         } else if (!nearHero) {
             playSound = false;

@@ -3,6 +3,10 @@
 
 class ISoundBase;
 
+namespace wb {
+class Random;
+}
+
 /// The boomerang: thrown once, in the first frame the gun is owned, towards the centre of the enemies
 /// in range (towards the origin when none is). It then swings around the hero for the rest of the battle
 /// in a four-petal rose: its distance is R × |sin(π t / 2)| with R the gun's current `DamageRadius`, the
@@ -19,8 +23,6 @@ public:
     /// Chance in 100 of a whoosh at each pass.
     static constexpr int SOUND_CHANCE = 30;
 
-    explicit PlayerShootingBoomerangSystem(wb::Engine& engine) : PlayerShootingBaseSystem(engine) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
@@ -29,6 +31,7 @@ private:
     void Throw(wb::Transform& hero);
 
     ISoundBase* soundBase = nullptr;
+    wb::Random* rng = nullptr;
     wb::EcsFilter<wb::Inc<BoomerangTag, MovableModelComponent>>* filterBoomerangs = nullptr;
     /// Large at first, so the throw comes in the first owned frame.
     float timer = 10000000.0f;

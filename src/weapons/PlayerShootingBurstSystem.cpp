@@ -1,8 +1,9 @@
 #include "weapons/PlayerShootingBurstSystem.h"
 
 #include "base/ISoundBase.h"
-#include "platform/app/FrameServices.h"
-#include "platform/scene/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/reactive/Scheduler.h"
+#include "platform/scene/GameObject.h"
 
 void PlayerShootingBurstSystem::ShootingNow(const WeaponElements& weapon, const glm::vec3& shootPos,
                                             const std::vector<wb::GameObject*>& dmgEnemies,
@@ -18,7 +19,7 @@ void PlayerShootingBurstSystem::ShootingNow(const WeaponElements& weapon, const 
     FireBurstShot(burst);
     // The list keeps each element in place, and the ticker ends with its burst, so the pointer holds.
     Burst* running = &burst;
-    burst.ticker = engine.Module<wb::ReactiveModule>().Scheduler().Every(BURST_PERIOD, [this, running](long) {
+    burst.ticker = scheduler->Every(BURST_PERIOD, [this, running](long) {
         FireBurstShot(*running);
         if (running->shotsFired >= BURST_SHOTS)
             running->ticker.Dispose();
@@ -26,13 +27,10 @@ void PlayerShootingBurstSystem::ShootingNow(const WeaponElements& weapon, const 
 }
 
 void PlayerShootingBurstSystem::PlayBurstSounds() {
-    if (!soundBase)
-        return;
-    wb::Random& rng = engine.Rng();
     soundBase->StopSound(firstSound, soundCount);
-    soundBase->PlaySound(SoundAt(firstSound, rng.Range(0, soundCount)), 1, true);
-    if (rng.Range(0, 100) > RICOCHET_ABOVE)
-        soundBase->PlaySound(SoundAt(SoundId::Rikoshet1, rng.Range(0, 3)), 1, true);
+    soundBase->PlaySound(SoundAt(firstSound, rng->Range(0, soundCount)), 1, true);
+    if (rng->Range(0, 100) > RICOCHET_ABOVE)
+        soundBase->PlaySound(SoundAt(SoundId::Rikoshet1, rng->Range(0, 3)), 1, true);
 }
 
 void PlayerShootingBurstSystem::FireBurstShot(Burst& burst) {

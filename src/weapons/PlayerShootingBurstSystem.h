@@ -23,8 +23,8 @@ public:
 
 protected:
     /// `firstSound` and `soundCount`: the gun's group of burst sounds.
-    PlayerShootingBurstSystem(wb::Engine& engine, SoundId firstSound, int soundCount)
-        : PlayerShootingPistolSystem(engine), firstSound(firstSound), soundCount(soundCount) {}
+    PlayerShootingBurstSystem(SoundId firstSound, int soundCount)
+        : firstSound(firstSound), soundCount(soundCount) {}
 
 private:
     struct Burst {
@@ -49,14 +49,12 @@ private:
 
 class PlayerShootingUziSystem final : public PlayerShootingBurstSystem {
 public:
-    explicit PlayerShootingUziSystem(wb::Engine& engine)
-        : PlayerShootingBurstSystem(engine, SoundId::Uzi1, 4) {}
+    PlayerShootingUziSystem() : PlayerShootingBurstSystem(SoundId::Uzi1, 4) {}
     [[nodiscard]] GunType GetGunType() const override { return GunType::Uzi; }
 };
 
 class PlayerShootingAutomatSystem final : public PlayerShootingBurstSystem {
 public:
-    explicit PlayerShootingAutomatSystem(wb::Engine& engine)
-        : PlayerShootingBurstSystem(engine, SoundId::Automat1, 3) {}
+    PlayerShootingAutomatSystem() : PlayerShootingBurstSystem(SoundId::Automat1, 3) {}
     [[nodiscard]] GunType GetGunType() const override { return GunType::Automat; }
 };

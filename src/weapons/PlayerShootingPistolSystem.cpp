@@ -6,9 +6,9 @@
 #include "base/IPlayerData.h"
 #include "base/ISoundBase.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/FrameServices.h"
-#include "platform/ecs/EcsConversion.h"
-#include "platform/scene/Engine.h"
+#include "platform/core/Clock.h"
+#include "platform/ecs/MapObjToEnt.h"
+#include "platform/reactive/Scheduler.h"
 #include "platform/scene/Transform.h"
 #include "weapons/MainPersWeapon.h"
 
@@ -21,17 +21,17 @@ constexpr const char* TARGET_TAG = "Enemy";
 
 void PlayerShootingPistolSystem::Declare(wb::EcsInjector& inj) {
     PlayerShootingBaseSystem::Declare(inj);
-    inj.Fields(soundBase);
+    inj.Fields(soundBase, scheduler, rng);
 }
 
 void PlayerShootingPistolSystem::Run() {
-    gunInfo = playerData ? playerData->GetGunData(GetGunType()) : nullptr;
+    gunInfo = playerData->GetGunData(GetGunType());
     if (!gunInfo || filterPlayer->IsEmpty())
         return;
     MovableModelComponent& hero = filterPlayer->Get2(0);
     MainPersAnimatorComponent& mpAni = filterPlayer->Get3(0);
     MainPersWeaponComponent& weapons = filterPlayer->Get4(0);
-    const float dt = engine.Clock().deltaTime;
+    const float dt = clock->deltaTime;
 
     if (topDirTimer > 0.0f) {
         weapons.ShootingControlTimer = SHOOTING_CONTROL_TIME;
@@ -67,25 +67,22 @@ void PlayerShootingPistolSystem::ShootingNow(const WeaponElements& weapon, const
 }
 
 void PlayerShootingPistolSystem::PlayShotSound() {
-    if (soundBase)
-        soundBase->PlaySound(SoundId::PistolShot1, 3, true);
+    soundBase->PlaySound(SoundId::PistolShot1, 3, true);
 }
 
 void PlayerShootingPistolSystem::Shot(const WeaponElements& weapon, const glm::vec3& shootPos,
                                       const std::vector<wb::GameObject*>& dmgEnemies,
                                       const MainPersAnimatorComponent& mpAni) {
     // A burst shot may come after the gun's record was fetched in another frame.
-    gunInfo = playerData ? playerData->GetGunData(GetGunType()) : nullptr;
+    gunInfo = playerData->GetGunData(GetGunType());
     if (!gunInfo)
         return;
-    if (battleFactory)
-        battleFactory->CreateBulletFor(_world, *gunInfo, weapon, shootPos, TARGET_TAG);
+    battleFactory->CreateBulletFor(_world, *gunInfo, weapon, shootPos, TARGET_TAG);
 
-    const wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
     for (const wb::GameObject* enemy : dmgEnemies) {
-        if (!enemy || !map.ContainsKey(enemy))
+        if (!enemy || !map->ContainsKey(enemy))
             continue;
-        if (const wb::EcsEntity entity = map.Get(enemy); entity.IsAlive())
+        if (const wb::EcsEntity entity = map->Get(enemy); entity.IsAlive())
             entity.Get<BulletColliderEvent>().DamagePower = gunInfo->DamagePower();
     }
     PlayShotSound();
@@ -96,10 +93,9 @@ void PlayerShootingPistolSystem::Shot(const WeaponElements& weapon, const glm::v
     animator->SetBool(SHOT_FLAG, true);
     // The first reset to come clears the bag, and with it every later shot's pending reset.
     wb::Handle<wb::Animator> flagOwner = animator;
-    disposables.Add(
-        engine.Module<wb::ReactiveModule>().Scheduler().Every(SHOT_FLAG_TIME, [this, flagOwner](long) {
-            if (wb::Animator* a = flagOwner.Get())
-                a->SetBool(SHOT_FLAG, false);
-            disposables.Clear();
-        }));
+    disposables.Add(scheduler->Every(SHOT_FLAG_TIME, [this, flagOwner](long) {
+        if (wb::Animator* a = flagOwner.Get())
+            a->SetBool(SHOT_FLAG, false);
+        disposables.Clear();
+    }));
 }

@@ -10,7 +10,11 @@ class ISoundBase;
 
 namespace wb {
 class GameObject;
+class Random;
+namespace reactive {
+class Scheduler;
 }
+} // namespace wb
 
 /// The firearm cycle: when the recharge has run out, turn the hero toward the nearest enemy in
 /// range for 0.2 s, then fire at whoever is nearest then. The recharge keeps counting during the
@@ -24,8 +28,6 @@ public:
     static constexpr float SHOOTING_CONTROL_TIME = 0.3f;
     /// Seconds until the animator's "shot" falls back to false.
     static constexpr float SHOT_FLAG_TIME = 0.25f;
-
-    explicit PlayerShootingPistolSystem(wb::Engine& engine) : PlayerShootingBaseSystem(engine) {}
 
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
@@ -48,6 +50,10 @@ protected:
     }
 
     ISoundBase* soundBase = nullptr;
+    /// Times the "shot" flag's reset and the bursts.
+    wb::reactive::Scheduler* scheduler = nullptr;
+    /// Picks the variants' shot and ricochet sounds.
+    wb::Random* rng = nullptr;
 
 private:
     /// Ends the turn with a shot at the enemy nearest now, if any.

@@ -3,9 +3,9 @@
 #include "base/IBattleFactory.h"
 #include "base/IPlayerData.h"
 #include "base/ISoundBase.h"
+#include "platform/core/Clock.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -19,7 +19,7 @@ void PlayerShootingRocketSystem::Run() {
     gunInfo = playerData ? playerData->GetGunData(GunType::Rocket) : nullptr;
     if (!gunInfo || filterPlayer->IsEmpty())
         return;
-    const float dt = engine.Clock().deltaTime;
+    const float dt = clock->deltaTime;
     UpdateFlyingRockets(dt);
 
     timer += dt;

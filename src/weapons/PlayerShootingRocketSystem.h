@@ -20,8 +20,6 @@ public:
     /// Below this height the rocket explodes.
     static constexpr float BLAST_HEIGHT = 0.5f;
 
-    explicit PlayerShootingRocketSystem(wb::Engine& engine) : PlayerShootingBaseSystem(engine) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 

@@ -2,7 +2,7 @@
 
 #include "base/ISoundBase.h"
 #include "base/PlayerGunInfo.h"
-#include "platform/scene/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -51,10 +51,7 @@ void PlayerShootingShotgunSystem::CollectCone(const glm::vec3& fromPos, const gl
 }
 
 void PlayerShootingShotgunSystem::PlayShotSound() {
-    if (!soundBase)
-        return;
-    wb::Random& rng = engine.Rng();
-    soundBase->PlaySound(SoundAt(SoundId::ShotgunShot1, rng.Range(0, 3)), 1, true);
-    if (rng.Range(0, 100) > RICOCHET_ABOVE)
-        soundBase->PlaySound(SoundAt(SoundId::Rikoshet1, rng.Range(0, 3)), 1, true);
+    soundBase->PlaySound(SoundAt(SoundId::ShotgunShot1, rng->Range(0, 3)), 1, true);
+    if (rng->Range(0, 100) > RICOCHET_ABOVE)
+        soundBase->PlaySound(SoundAt(SoundId::Rikoshet1, rng->Range(0, 3)), 1, true);
 }

@@ -9,8 +9,6 @@ public:
     /// A ricochet follows the shot when a draw in 0..99 is above this.
     static constexpr int RICOCHET_ABOVE = 50;
 
-    explicit PlayerShootingShotgunSystem(wb::Engine& engine) : PlayerShootingPistolSystem(engine) {}
-
     void ShootingNow(const WeaponElements& weapon, const glm::vec3& shootPos,
                      const std::vector<wb::GameObject*>& dmgEnemies,
                      MainPersAnimatorComponent mpAni) override;

@@ -39,11 +39,13 @@ protected:
         return entity;
     }
 
-    /// Adds the system, registers the services (in this order) and initialises the group.
+    /// Adds the system, registers the test's clock and the services (in this order) and initialises the
+    /// group.
     template <class S, class... Services> S& Start(std::unique_ptr<S> system, Services*... services) {
         S& ref = *system;
         systems->Add(std::move(system));
-        (systems->Inject(services), ...);
+        systems->Register(&clock);
+        (systems->Register(services), ...);
         systems->Init();
         return ref;
     }

@@ -54,7 +54,7 @@ protected:
         renderer = &marker.AddComponent<wb::MeshRenderer>("Disc", NORMAL);
         hero = world.NewEntity();
         hero.Get<MainPersPlaceComponent>().PlaceTr = &marker.GetTransform();
-        Start(std::make_unique<PlayerPlaceAnimationSystem>(clock));
+        Start(std::make_unique<PlayerPlaceAnimationSystem>());
     }
     bool& DamagedNow() { return hero.Get<MainPersPlaceComponent>().DamagedNow; }
     bool Red() const { return renderer->GetColor() == wb::Color{1.0f, 0.0f, 0.0f, 1.0f}; }
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(RestoreLifeFixture, TicksOncePerSecondDroppingTheExcess) {
-    Start(std::make_unique<PlayerRestoreLifeSystem>(clock), static_cast<IPlayerLogic*>(&logic));
+    Start(std::make_unique<PlayerRestoreLifeSystem>(), static_cast<IPlayerLogic*>(&logic));
     std::vector<int> tickFrames;
     for (int frame = 1; frame <= 10; ++frame) {
         const int before = logic.restores;
@@ -116,7 +116,7 @@ TEST_F(RestoreLifeFixture, TicksOncePerSecondDroppingTheExcess) {
 }
 
 TEST_F(RestoreLifeFixture, LongFramesTickAtMostOncePerFrame) {
-    Start(std::make_unique<PlayerRestoreLifeSystem>(clock), static_cast<IPlayerLogic*>(&logic));
+    Start(std::make_unique<PlayerRestoreLifeSystem>(), static_cast<IPlayerLogic*>(&logic));
     Run(2, 2.5f);
     EXPECT_EQ(logic.restores, 2);
 }
@@ -149,7 +149,7 @@ TEST_F(DebugInfoFixture, ShowsTheFramesOfEachSecond) {
     auto& label = engine.CreateObject("Fps").AddComponent<wb::Text>();
     world.NewEntity().Get<DebugInfoComponent>().fpsValue = &label;
     clock.time = 3.0f;
-    Start(std::make_unique<DebugInfoSystem>(clock));
+    Start(std::make_unique<DebugInfoSystem>());
     Run(3, 0.25f);
     EXPECT_EQ(label.text, "");
     Run(1, 0.25f);

@@ -9,7 +9,7 @@ class PlayerMoveFixture : public BattleFixture {
 protected:
     void SetUp() override {
         hero = MakeHero(90.0f);
-        Start(std::make_unique<PlayerMoveSystem>(clock), static_cast<IPlayerData*>(&data));
+        Start(std::make_unique<PlayerMoveSystem>(), static_cast<IPlayerData*>(&data));
     }
     void Stick(float x, float y) { hero.Get<InputEventComponent>().Direction = {x, y, 0.0f}; }
     /// One physics step: the system's force, then the simulation.
@@ -114,7 +114,7 @@ TEST_P(SpeedAbilityFixture, TheSpeedAbilityScalesTheWalk) {
     wb::test::NullPlayerData data;
     data.abilities[Ability::Speed] = GetParam().ability;
     const wb::EcsEntity hero = MakeHero();
-    Start(std::make_unique<PlayerMoveSystem>(clock), static_cast<IPlayerData*>(&data));
+    Start(std::make_unique<PlayerMoveSystem>(), static_cast<IPlayerData*>(&data));
     hero.Get<InputEventComponent>().Direction = {0.0f, 1.0f, 0.0f};
     Run(1);
     engine.Module<wb::PhysicsWorld>().Step(STEP);

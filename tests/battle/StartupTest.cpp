@@ -6,12 +6,11 @@
 #include "battle/systems/PlayerPlaceAnimationSystem.h"
 #include "battle/systems/PlayerRestoreLifeSystem.h"
 #include "flow/SceneContext.h"
+#include "platform/core/TypeName.h"
 #include "platform/ecs/EcsConversionSystem.h"
 #include "platform/scene/Engine.h"
 
 #include <gtest/gtest.h>
-
-#include <cxxabi.h>
 
 #include <functional>
 #include <map>
@@ -22,19 +21,12 @@
 
 namespace {
 
-std::string TypeName(const wb::IEcsSystem& system) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 ? name.get() : typeid(system).name();
-}
-
 using Order = std::vector<std::pair<std::string, std::string>>;
 
 Order Describe(const std::vector<Startup::ScheduledSystem>& schedule) {
     Order order;
     for (const Startup::ScheduledSystem& slot : schedule)
-        order.emplace_back(TypeName(*slot.system), slot.name);
+        order.emplace_back(wb::ReadableTypeName(typeid(*slot.system)), slot.name);
     return order;
 }
 
@@ -62,7 +54,7 @@ TEST(StartupSchedule, FrameGroupRunsTheBuiltSystemsInTheirOrderUnderTheirNames) 
         {"EnemyShootingSystem", "EnemyShootingSystem"},
         {"CameraFollowSystem", ""},
     };
-    EXPECT_EQ(Describe(Startup::FrameSchedule(engine)), expected);
+    EXPECT_EQ(Describe(Startup::FrameSchedule()), expected);
 }
 
 TEST(StartupSchedule, PhysicsGroupRunsTheHeroAndEnemyMovementAndTheBoss) {
@@ -73,7 +65,7 @@ TEST(StartupSchedule, PhysicsGroupRunsTheHeroAndEnemyMovementAndTheBoss) {
         {"EnemyMoveOutSystem", "EnemyMoveOutSystem"},
         {"EnemyBoss01System", "EnemyBoss01System"},
     };
-    EXPECT_EQ(Describe(Startup::PhysicsSchedule(engine)), expected);
+    EXPECT_EQ(Describe(Startup::PhysicsSchedule()), expected);
 }
 
 const std::vector<std::string> ALL_NAMES = {
@@ -173,7 +165,7 @@ TEST(StartupSwitchNames, EveryNameASwitchUsesIsScheduled) {
     startup.StopMoveOutSytem();
     std::set<std::string> scheduled;
     for (auto* schedule : {&Startup::FrameSchedule, &Startup::PhysicsSchedule})
-        for (const Startup::ScheduledSystem& slot : schedule(engine))
+        for (const Startup::ScheduledSystem& slot : schedule())
             scheduled.insert(slot.name);
     for (const std::string& name : startup.switched)
         EXPECT_TRUE(scheduled.count(name)) << name << " is switched but not scheduled";
@@ -187,6 +179,7 @@ TEST(StartupPause, HidesTheJoystickFirstAndShowsItAgain) {
     wb::GameObject& stick = engine.CreateObject("Joystick");
     context.joystick = &stick.AddComponent<wb::Joystick>();
     auto& startup = services.AddComponent<RecordingStartup>();
+    startup.sceneContext.Assign(&context, services.Watch()); // as the container fills it at setup
 
     startup.SetPause(true);
     EXPECT_FALSE(stick.ActiveSelf());

@@ -6,6 +6,7 @@
 #include "base/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
+#include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsSystems.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -40,7 +41,11 @@ protected:
             .Register<IBattleFactory>(&factory)
             .Register<IStartup>(&startup)
             .Register<ISoundBase>(&sound)
-            .Register<ISceneContext>(&sceneContext);
+            .Register<ISceneContext>(&sceneContext)
+            .Register(&clock)
+            .Register(&scheduler)
+            .Register(&engine.Rng())
+            .Register(&engine.Module<wb::EcsConversion>().Map());
     }
 
     void Frames(int count, float dt) {

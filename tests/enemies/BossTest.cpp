@@ -22,7 +22,7 @@ protected:
         light = &engine.CreateObject("Light").AddComponent<wb::Light>();
         light->SetColor(DAYLIGHT);
         sceneContext.light = light;
-        Start(std::make_unique<EnemyBoss01System>(clock, engine.Rng(), scheduler));
+        Start(std::make_unique<EnemyBoss01System>());
     }
 
     /// A boss as the factory makes it: 30 units above its spawn point, about to drop.

@@ -10,7 +10,7 @@ protected:
     Damage() {
         gameData.enemies.emplace_back(EnemyType::Zombie, 2.0f, std::vector<std::string>{}, 10.0f, 5.0f);
         MakeHero({0.0f, 0.0f, -20.0f});
-        Start(std::make_unique<DamageSystem>(engine, clock, scheduler));
+        Start(std::make_unique<DamageSystem>());
     }
     static wb::GameObject& ObjectOf(const wb::EcsEntity& entity) { return TransformOf(entity).Owner(); }
     static EnemyLifeProgressLine* LifeLine(const wb::EcsEntity& enemy) {

@@ -13,7 +13,7 @@ class MoveOut : public BattleFixture {
 protected:
     MoveOut() {
         MakeHero();
-        Start(std::make_unique<EnemyMoveOutSystem>(clock, engine.Module<wb::EcsConversion>().Map()));
+        Start(std::make_unique<EnemyMoveOutSystem>());
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(MoveOut, EnemiesFleeAtSixTimesTheirSpeedAndTheSystemStopsWhenNoneIsLeft) 
 
 class Bullets : public BattleFixture {
 protected:
-    Bullets() { Start(std::make_unique<BulletMoveSystem>(clock)); }
+    Bullets() { Start(std::make_unique<BulletMoveSystem>()); }
 };
 
 TEST_F(Bullets, FlyAlongTheirDirectionAndAreRemovedWhenTheirLifeIsOut) {
@@ -67,7 +67,7 @@ protected:
             fireball.AddComponent<BulletTagProvider>().value = {{1.0f, 0.0f, 0.0f}, 5.0f};
         };
         MakeHero();
-        Start(std::make_unique<EnemyShootingSystem>(clock));
+        Start(std::make_unique<EnemyShootingSystem>());
     }
     wb::EcsEntity MakeShooter(const glm::vec3& pos) {
         const wb::EcsEntity shooter = MakeEnemy(pos, 10.0f, 8.0f, EnemyType::ShootZombie);

@@ -11,7 +11,7 @@ class Strike : public BattleFixture {
 protected:
     Strike() {
         MakeHero();
-        Start(std::make_unique<EnemyMoveSystem>(clock, engine.Rng()));
+        Start(std::make_unique<EnemyMoveSystem>());
     }
     /// Physics steps, each keeping the hit events, as the frame group runs after the steps.
     void Steps(int count) {
@@ -105,7 +105,7 @@ TEST_F(Strike, TwoStrikesBeforeTheDamageRunCountOnceWithTheLaterDamage) {
     MakeEnemy({2.0f, 0.0f, 0.0f}, 10.0f, 5.0f);
     MakeEnemy({0.0f, 0.0f, 2.0f}, 10.0f, 9.0f);
     auto damage = std::make_unique<wb::EcsSystems>(world);
-    damage->Add(std::make_unique<DamageSystem>(engine, clock, scheduler));
+    damage->Add(std::make_unique<DamageSystem>());
     RegisterDoubles(*damage);
     damage->Init();
 

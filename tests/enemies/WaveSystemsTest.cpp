@@ -19,8 +19,7 @@ protected:
         gameData.waves = std::move(waves);
         player.wave.SetValue(startWave);
         MakeHero({3.0f, 0.0f, 4.0f});
-        Start(std::make_unique<ChangeEnemiesWaveSystem>(clock, scheduler),
-              std::make_unique<EnemyGeneratorSystem>(clock, scheduler));
+        Start(std::make_unique<ChangeEnemiesWaveSystem>(), std::make_unique<EnemyGeneratorSystem>());
     }
     /// Game time of each creation, recorded frame by frame.
     std::vector<float> SpawnTimes(float seconds, float dt) {

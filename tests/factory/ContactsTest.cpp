@@ -112,8 +112,10 @@ TEST_F(ContactsTest, TouchSetsOffAnIdleBombOnlyAndOnlyByItsTag) {
 class BonusPickupTest : public ContactsTest {
 protected:
     BonusPickupTest() {
-        pickup.Add(std::make_unique<BonusTakeSystem>(engine));
-        pickup.Inject(static_cast<IPlayerLogic*>(&playerLogic)).Inject(static_cast<ISoundBase*>(&sound));
+        pickup.Add(std::make_unique<BonusTakeSystem>());
+        pickup.Register<IPlayerLogic>(&playerLogic)
+            .Register<ISoundBase>(&sound)
+            .Register(&engine.Module<wb::EcsConversion>().Map());
         pickup.Init();
         hero.AddComponent<BonusContactEventSender>();
     }

@@ -13,7 +13,7 @@ class PistolFixture : public WeaponsFixture {
 protected:
     PlayerShootingPistolSystem& StartPistol(float rechargeTime, float damageDistance = 25.0f) {
         playerData.Own(GunType::Pistol, rechargeTime, 10.0f, damageDistance);
-        auto pistol = std::make_unique<PlayerShootingPistolSystem>(engine);
+        auto pistol = std::make_unique<PlayerShootingPistolSystem>();
         PlayerShootingPistolSystem& ref = *pistol;
         Start(std::move(pistol));
         return ref;
@@ -112,7 +112,7 @@ TEST_F(PistolFixture, TheShotAsksTheFactoryForItsEffectsAtTheTarget) {
 TEST_F(PistolFixture, AGunNotOwnedDoesNothing) {
     const wb::EcsEntity enemy = SpawnEnemy({0.0f, 0.0f, 5.0f});
     playerData.Own(GunType::Pistol, 0.5f, 10.0f, 25.0f);
-    Start(std::make_unique<PlayerShootingShotgunSystem>(engine));
+    Start(std::make_unique<PlayerShootingShotgunSystem>());
     EXPECT_TRUE(HitTimes(enemy, 2.0f).empty());
 }
 
@@ -120,7 +120,7 @@ class ShotgunFixture : public WeaponsFixture {};
 
 TEST_F(ShotgunFixture, TheConeSpansTheSeamBehindTheHero) {
     playerData.Own(GunType::Shotgun, 1.0f, 20.0f, 25.0f);
-    auto shotgun = std::make_unique<PlayerShootingShotgunSystem>(engine);
+    auto shotgun = std::make_unique<PlayerShootingShotgunSystem>();
     PlayerShootingShotgunSystem& gun = *shotgun;
     Start(std::move(shotgun));
     const auto at = [this](float bearing, float dist) {
@@ -153,8 +153,7 @@ TEST_F(ShotgunFixture, PistolAndShotgunOnOneEnemyInOneFrameLeaveTheShotgunsPower
     const wb::EcsEntity enemy = SpawnEnemy({0.0f, 0.0f, 10.0f});
     playerData.Own(GunType::Pistol, 1.0f, 10.0f, 25.0f);
     playerData.Own(GunType::Shotgun, 1.0f, 35.0f, 25.0f);
-    Start(std::make_unique<PlayerShootingPistolSystem>(engine),
-          std::make_unique<PlayerShootingShotgunSystem>(engine));
+    Start(std::make_unique<PlayerShootingPistolSystem>(), std::make_unique<PlayerShootingShotgunSystem>());
     float power = 0.0f;
     while (power == 0.0f && engine.Clock().time < 2.0f) {
         Frame();
@@ -176,7 +175,7 @@ protected:
 
 TEST_F(BurstFixture, SixShotsATenthApartWithTheShotFlagResetAfterAQuarter) {
     const wb::EcsEntity enemy = SpawnEnemy({0.0f, 0.0f, 10.0f});
-    StartBurst(std::make_unique<PlayerShootingUziSystem>(engine));
+    StartBurst(std::make_unique<PlayerShootingUziSystem>());
     // Fire one turn, then take the gun away so no second burst starts.
     std::vector<float> shots;
     std::vector<std::pair<float, bool>> flag;
@@ -211,7 +210,7 @@ TEST_F(BurstFixture, SixShotsATenthApartWithTheShotFlagResetAfterAQuarter) {
 
 TEST_F(BurstFixture, ABurstRunsToItsEndWhileTheSystemIsSwitchedOff) {
     const wb::EcsEntity enemy = SpawnEnemy({0.0f, 0.0f, 10.0f});
-    systems->Add(std::make_unique<PlayerShootingAutomatSystem>(engine), "PlayerShootingSystem4");
+    systems->Add(std::make_unique<PlayerShootingAutomatSystem>(), "PlayerShootingSystem4");
     playerData.Own(GunType::Automat, 0.25f, 5.0f, 25.0f);
     RegisterServices();
     systems->Init();

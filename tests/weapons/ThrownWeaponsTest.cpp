@@ -56,7 +56,7 @@ protected:
 
     /// Runs the conversion of created objects and then the weapon system, as the battle's group does.
     template <class S> void StartWeapon() {
-        Start(std::make_unique<wb::EcsConversionSystem>(), std::make_unique<S>(engine));
+        Start(std::make_unique<wb::EcsConversionSystem>(), std::make_unique<S>());
     }
 
     void SetHeroPosition(const glm::vec3& pos) { TransformOf(hero).SetPosition(pos); }
@@ -215,8 +215,8 @@ TEST_P(EffectScale, ExplosionsAndTheRocketGrowWithTheGunLevel) {
     SpawnEnemy({0.0f, 0.0f, 100.0f}); // a rocket leaves only while some enemy lives
     OwnGun(GunType::Dynamite, 100.0f, 3.5f, 0.75f, GetParam().level);
     OwnGun(GunType::Rocket, 100.0f, 4.0f, 0.5f, GetParam().level);
-    Start(std::make_unique<wb::EcsConversionSystem>(), std::make_unique<PlayerShootingBombSystem>(engine),
-          std::make_unique<PlayerShootingRocketSystem>(engine));
+    Start(std::make_unique<wb::EcsConversionSystem>(), std::make_unique<PlayerShootingBombSystem>(),
+          std::make_unique<PlayerShootingRocketSystem>());
     for (int i = 0; i < 3; ++i)
         Frame();
     ASSERT_TRUE(rocket.model);

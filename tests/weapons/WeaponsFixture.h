@@ -163,7 +163,11 @@ protected:
             .Register<IPlayerData>(&playerData)
             .Register<IBattleFactory>(&factory)
             .Register<ISoundBase>(&sound)
-            .Register(&engine.Module<wb::EcsConversion>());
+            .Register(&engine.Clock())
+            .Register(&engine.Rng())
+            .Register(&engine.Module<wb::ReactiveModule>().Scheduler())
+            .Register(&engine.Module<wb::EcsConversion>())
+            .Register(&engine.Module<wb::EcsConversion>().Map());
     }
 
     void Frame() { engine.Frame(FRAME); }

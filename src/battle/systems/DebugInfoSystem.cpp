@@ -6,13 +6,13 @@
 #include <string>
 
 void DebugInfoSystem::Init() {
-    time = clock.time;
+    time = clock->time;
     fpsCounter = 0;
 }
 
 void DebugInfoSystem::Run() {
     ++fpsCounter;
-    if (clock.time - time < 1.0f)
+    if (clock->time - time < 1.0f)
         return;
     if (!filter->IsEmpty())
         if (wb::Text* label = filter->Get1(0).fpsValue.Get())

@@ -10,14 +10,12 @@ struct GameClock;
 /// game; a debug build of the schedule may add it.
 class DebugInfoSystem final : public wb::IEcsInitSystem, public wb::IEcsRunSystem {
 public:
-    explicit DebugInfoSystem(const wb::GameClock& clock) : clock(clock) {}
-
-    void Declare(wb::EcsInjector& inj) override { inj.Fields(filter); }
+    void Declare(wb::EcsInjector& inj) override { inj.Fields(filter, clock); }
     void Init() override;
     void Run() override;
 
 private:
-    const wb::GameClock& clock;
+    const wb::GameClock* clock = nullptr;
     wb::EcsFilter<wb::Inc<DebugInfoComponent>>* filter = nullptr;
     /// Start (game time, s) of the current one-second window.
     float time = 0.0f;

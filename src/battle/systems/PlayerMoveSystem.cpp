@@ -19,7 +19,7 @@ constexpr float FORCE_FACTOR = 15.0f * 50.0f;
 } // namespace
 
 void PlayerMoveSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(filter, playerData);
+    inj.Fields(filter, playerData, clock);
 }
 
 float PlayerMoveSystem::SpeedFactor() const {
@@ -29,7 +29,7 @@ float PlayerMoveSystem::SpeedFactor() const {
 }
 
 void PlayerMoveSystem::Run() {
-    const float dt = clock.deltaTime;
+    const float dt = clock->deltaTime;
     const float factor = SpeedFactor();
     for (int i : *filter) {
         const glm::vec3 d = filter->Get1(i).Direction;

@@ -17,8 +17,6 @@ public:
     /// Length of the swing back to the movement direction (s).
     static constexpr float TOP_DIR_BLEND_TIME = 0.5f;
 
-    explicit PlayerMoveSystem(const wb::GameClock& clock) : clock(clock) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
@@ -28,7 +26,7 @@ private:
 
     [[nodiscard]] float SpeedFactor() const;
 
-    const wb::GameClock& clock;
+    const wb::GameClock* clock = nullptr;
     const IPlayerData* playerData = nullptr;
     wb::EcsFilter<wb::Inc<InputEventComponent, MovableModelComponent, MainPersAnimatorComponent,
                           RigidbodyComponent, MainPersWeaponComponent>>* filter = nullptr;

@@ -27,7 +27,7 @@ void PlayerPlaceAnimationSystem::Run() {
         SetColor(colorDamage);
         timer = 0.0f;
     }
-    timer += clock.deltaTime;
+    timer += clock->deltaTime;
     if (wb::Transform* marker = place.PlaceTr.Get())
         marker->SetLocalScale(scale * (1.0f + 0.1f * std::sin(4.0f * timer)));
     if (damageNow && timer > FLASH_TIME) {

@@ -17,9 +17,7 @@ public:
     /// Seconds the flash lasts (it ends at the first frame past it).
     static constexpr float FLASH_TIME = 0.5f;
 
-    explicit PlayerPlaceAnimationSystem(const wb::GameClock& clock) : clock(clock) {}
-
-    void Declare(wb::EcsInjector& inj) override { inj.Fields(filter); }
+    void Declare(wb::EcsInjector& inj) override { inj.Fields(filter, clock); }
     /// Reads the marker's scale and colour; the hero is already converted.
     void Init() override;
     void Run() override;
@@ -27,7 +25,7 @@ public:
 private:
     void SetColor(const wb::Color& color);
 
-    const wb::GameClock& clock;
+    const wb::GameClock* clock = nullptr;
     wb::EcsFilter<wb::Inc<MainPersPlaceComponent>>* filter = nullptr;
     wb::Color colorDamage{1.0f, 0.0f, 0.0f, 1.0f};
     wb::Handle<wb::MeshRenderer> meshRenderer;

@@ -4,11 +4,11 @@
 #include "platform/core/Clock.h"
 
 void PlayerRestoreLifeSystem::Declare(wb::EcsInjector& inj) {
-    inj.Fields(playerLogic);
+    inj.Fields(playerLogic, clock);
 }
 
 void PlayerRestoreLifeSystem::Run() {
-    timer += clock.deltaTime;
+    timer += clock->deltaTime;
     if (timer < 1.0f)
         return;
     timer = 0.0f;

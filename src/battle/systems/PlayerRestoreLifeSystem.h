@@ -11,13 +11,11 @@ struct GameClock;
 /// dropped at each tick.
 class PlayerRestoreLifeSystem final : public wb::IEcsRunSystem {
 public:
-    explicit PlayerRestoreLifeSystem(const wb::GameClock& clock) : clock(clock) {}
-
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
 private:
-    const wb::GameClock& clock;
+    const wb::GameClock* clock = nullptr;
     IPlayerLogic* playerLogic = nullptr;
     /// Seconds toward the next tick.
     float timer = 0.0f;

@@ -79,8 +79,6 @@ public:
     /// `I`; one registered through a pointer to const fills only `const I*` fields. A null service
     /// registers nothing.
     template <class... I, class T> EcsSystems& Register(T* service);
-    /// Registers a service under its own type, as `Register(service)`.
-    template <class T> EcsSystems& Inject(T* service) { return Register(service); }
 
     void Init();
     void Run();
