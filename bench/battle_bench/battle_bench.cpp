@@ -82,7 +82,8 @@ public:
     void TopUp() {
         LivingEnemies& enemies = world->GetFilter<LivingEnemies>();
         Heroes& heroes = world->GetFilter<Heroes>();
-        const wb::Transform* hero = heroes.IsEmpty() ? nullptr : heroes.Get2(0).Transform.Get();
+        const wb::Transform* hero =
+            heroes.IsEmpty() ? nullptr : heroes.Get<MovableModelComponent>(0).Transform.Get();
         const glm::vec3 heroPos = hero ? hero->Position() : glm::vec3(0.0f);
         for (int alive = enemies.GetEntitiesCount(); alive < count; ++alive)
             factory->CreateEnemy(world, static_cast<EnemyType>(alive % 6), heroPos, true);

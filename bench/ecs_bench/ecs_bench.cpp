@@ -29,10 +29,10 @@ std::vector<EcsEntity> Spawn(EcsWorld& world, int count, bool withC = true) {
     made.reserve(count);
     for (int i = 0; i < count; ++i) {
         EcsEntity e = world.NewEntity();
-        e.Get<A>().v = 1;
-        e.Get<B>().v = 2;
+        e.Add<A>().v = 1;
+        e.Add<B>().v = 2;
         if (withC)
-            e.Get<C>().v = 3;
+            e.Add<C>().v = 3;
         made.push_back(e);
     }
     return made;
@@ -52,8 +52,8 @@ void BM_EcsCreate2(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) {
             EcsEntity e = world.NewEntity();
-            e.Get<A>().v = 1;
-            e.Get<B>().v = 2;
+            e.Add<A>().v = 1;
+            e.Add<B>().v = 2;
             made.push_back(e);
         }
         state.PauseTiming();
@@ -84,7 +84,7 @@ void BM_EcsAttachRemove(benchmark::State& state) {
     const std::vector<EcsEntity> made = Spawn(world, n);
     for (auto _ : state) {
         for (const EcsEntity& e : made) {
-            e.Get<D>().v = 4;
+            e.Add<D>().v = 4;
             e.Del<D>();
         }
         benchmark::ClobberMemory();
@@ -99,7 +99,7 @@ void BM_EcsIterate1(benchmark::State& state) {
     auto& filter = world.GetFilter<EcsFilter<Inc<A>>>();
     for (auto _ : state) {
         for (int i : filter)
-            filter.Get1(i).v += 1.0f;
+            filter.Get<A>(i).v += 1.0f;
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * filter.GetEntitiesCount());
@@ -112,8 +112,8 @@ void BM_EcsIterate2(benchmark::State& state) {
     auto& filter = world.GetFilter<EcsFilter<Inc<A, B>>>();
     for (auto _ : state) {
         for (int i : filter) {
-            auto& a = filter.Get1(i);
-            auto& b = filter.Get2(i);
+            auto& a = filter.Get<A>(i);
+            auto& b = filter.Get<B>(i);
             a.v += b.v;
             b.v += 1.0f;
         }
@@ -129,9 +129,9 @@ void BM_EcsIterate3(benchmark::State& state) {
     auto& filter = world.GetFilter<EcsFilter<Inc<A, B, C>>>();
     for (auto _ : state) {
         for (int i : filter) {
-            auto& a = filter.Get1(i);
-            auto& b = filter.Get2(i);
-            auto& c = filter.Get3(i);
+            auto& a = filter.Get<A>(i);
+            auto& b = filter.Get<B>(i);
+            auto& c = filter.Get<C>(i);
             a.v += b.v;
             b.v += c.v;
             c.v += 1.0f;
@@ -147,16 +147,16 @@ void BM_EcsIterate2Exclude1(benchmark::State& state) {
     EcsWorld world;
     for (int i = 0; i < 2 * n; ++i) {
         EcsEntity e = world.NewEntity();
-        e.Get<A>().v = 1;
-        e.Get<B>().v = 2;
+        e.Add<A>().v = 1;
+        e.Add<B>().v = 2;
         if (i % 2 == 1)
-            e.Get<D>();
+            e.Add<D>();
     }
     auto& filter = world.GetFilter<EcsFilter<Inc<A, B>, Exc<D>>>();
     for (auto _ : state) {
         for (int i : filter) {
-            auto& a = filter.Get1(i);
-            auto& b = filter.Get2(i);
+            auto& a = filter.Get<A>(i);
+            auto& b = filter.Get<B>(i);
             a.v += b.v;
             b.v += 1.0f;
         }
@@ -174,11 +174,11 @@ void BM_EcsIterateWhileMoving(benchmark::State& state) {
     auto& filter = world.GetFilter<EcsFilter<Inc<A, B>, Exc<D>>>();
     for (auto _ : state) {
         for (int i : filter) {
-            auto& a = filter.Get1(i);
-            auto& b = filter.Get2(i);
+            auto& a = filter.Get<A>(i);
+            auto& b = filter.Get<B>(i);
             a.v += b.v;
             b.v += 1.0f;
-            filter.GetEntity(i).Get<D>().v = a.v;
+            filter.GetEntity(i).Add<D>().v = a.v;
         }
         state.PauseTiming();
         for (const EcsEntity& e : made)

@@ -34,7 +34,7 @@ glm::vec2 Ground(const Transform& t) {
 float NearestEnemyDistance(LivingEnemiesFilter& enemies, const glm::vec2& point) {
     float nearest = std::numeric_limits<float>::max();
     for (int i : enemies)
-        if (const Transform* t = enemies.Get2(i).Transform.Get())
+        if (const Transform* t = enemies.Get<MovableModelComponent>(i).Transform.Get())
             nearest = std::min(nearest, glm::distance(Ground(*t), point));
     return nearest;
 }
@@ -55,7 +55,7 @@ glm::vec2 Autoplay::Steer(const glm::vec2& hero) const {
     glm::vec2 away(0.0f);
     float nearestEnemy = std::numeric_limits<float>::max();
     for (int i : enemies) {
-        const Transform* t = enemies.Get2(i).Transform.Get();
+        const Transform* t = enemies.Get<MovableModelComponent>(i).Transform.Get();
         if (!t)
             continue;
         const glm::vec2 offset = hero - Ground(*t);
@@ -149,7 +149,7 @@ void Autoplay::Update() {
     if (!stickControl || !world)
         return;
     ArmedHeroFilter& heroes = world->GetFilter<ArmedHeroFilter>();
-    const Transform* hero = heroes.IsEmpty() ? nullptr : heroes.Get2(0).Transform.Get();
+    const Transform* hero = heroes.IsEmpty() ? nullptr : heroes.Get<MovableModelComponent>(0).Transform.Get();
     if (!hero)
         return;
 

@@ -8,7 +8,7 @@ struct WorldExt {
         if (!world)
             return {};
         const wb::EcsEntity entity = world->NewEntity();
-        entity.Get<T>() = message;
+        entity.Add<T>() = message;
         return entity;
     }
 };

@@ -11,8 +11,8 @@ void BulletMoveSystem::Declare(wb::EcsInjector& inj) {
 void BulletMoveSystem::Run() {
     const float dt = clock->deltaTime;
     for (int i : *filterBullets) {
-        BulletTag& bullet = filterBullets->Get1(i);
-        wb::Transform* tr = filterBullets->Get2(i).Transform.Get();
+        BulletTag& bullet = filterBullets->Get<BulletTag>(i);
+        wb::Transform* tr = filterBullets->Get<MovableModelComponent>(i).Transform.Get();
         if (tr)
             tr->Translate(bullet.Direction * dt, wb::Space::Self);
         bullet.LifeTime -= dt;

@@ -37,18 +37,18 @@ bool DamageSystem::IsConverted(const wb::Transform* tr) const {
 
 void DamageSystem::StrikeEnemies() {
     for (int i : *filterEnemies) {
-        wb::Transform* tr = filterEnemies->Get2(i).Transform.Get();
+        wb::Transform* tr = filterEnemies->Get<MovableModelComponent>(i).Transform.Get();
         if (!IsConverted(tr))
             continue;
-        DamagableTag& damagable = filterEnemies->Get3(i);
-        const EnemyType enemyType = filterEnemies->Get5(i).EnemyType;
-        damagable.Life -= filterEnemies->Get1(i).DamagePower;
+        DamagableTag& damagable = filterEnemies->Get<DamagableTag>(i);
+        const EnemyType enemyType = filterEnemies->Get<EnemyArmyTag>(i).EnemyType;
+        damagable.Life -= filterEnemies->Get<BulletColliderEvent>(i).DamagePower;
         const bool fatal = damagable.Life <= 0.0f;
         if (soundBase)
             PlayHitSound(*soundBase, enemyType, fatal);
         ShowLifeLine(damagable, *tr, enemyType);
         if (fatal) {
-            filterEnemies->GetEntity(i).Get<DyingEnemyTag>() = {JUST_KILLED, 0.0f};
+            filterEnemies->GetEntity(i).Add<DyingEnemyTag>() = {JUST_KILLED, 0.0f};
             RemoveBody(tr->Owner());
             if (playerLogic)
                 playerLogic->KillEnemyNow();
@@ -89,15 +89,15 @@ void DamageSystem::RemoveBody(wb::GameObject& object) {
 void DamageSystem::AnimateDyingEnemies() {
     const float dt = clock->deltaTime;
     for (int i : *filterDyingEnemies) {
-        wb::Transform* tr = filterDyingEnemies->Get3(i).Transform.Get();
+        wb::Transform* tr = filterDyingEnemies->Get<MovableModelComponent>(i).Transform.Get();
         if (!IsConverted(tr))
             continue;
-        DyingEnemyTag& dying = filterDyingEnemies->Get2(i);
+        DyingEnemyTag& dying = filterDyingEnemies->Get<DyingEnemyTag>(i);
         switch (dying.Ani) {
         case JUST_KILLED:
             dying.Ani = LYING;
-            AnimatorModel::SetAnimation(filterDyingEnemies->Get1(i), EnemyAnimation::Die, rng->Range(1, 5),
-                                        *rng);
+            AnimatorModel::SetAnimation(filterDyingEnemies->Get<AnimatorModelComponent>(i),
+                                        EnemyAnimation::Die, rng->Range(1, 5), *rng);
             break;
         case LYING:
             dying.Timer += dt;
@@ -128,11 +128,11 @@ void DamageSystem::StrikeHero() {
     for (int i : *filterDmgPlayer) {
         if (playerData->Life().Value() <= 0.0f)
             continue;
-        playerLogic->DamageNow(filterDmgPlayer->Get2(i).DamagePower);
-        filterDmgPlayer->Get4(i).DamagedNow = true;
+        playerLogic->DamageNow(filterDmgPlayer->Get<BulletColliderEvent>(i).DamagePower);
+        filterDmgPlayer->Get<MainPersPlaceComponent>(i).DamagedNow = true;
         if (playerData->Life().Value() <= 0.0f && soundBase)
             soundBase->PlaySound(SoundId::MainPersDie, 1, true);
-        if (wb::Animator* animator = filterDmgPlayer->Get5(i).animator.Get())
+        if (wb::Animator* animator = filterDmgPlayer->Get<MainPersAnimatorComponent>(i).animator.Get())
             animator->SetInteger("damage", rng->Range(1, 4));
         const wb::EcsEntity hero = filterDmgPlayer->GetEntity(i);
         disposables.Add(scheduler->Every(REACTION_DELAY, [this, hero](long) { HeroHitReaction(hero); }));
@@ -148,7 +148,7 @@ void DamageSystem::HeroHitReaction(const wb::EcsEntity& hero) {
         if (const MovableModelComponent* movable = hero.TryGet<MovableModelComponent>())
             if (wb::Transform* tr = movable->Transform.Get())
                 RemoveBody(tr->Owner());
-        hero.Get<DyingEnemyTag>();
+        hero.Add<DyingEnemyTag>();
         if (animator) {
             animator->SetBool("shot", false);
             animator->SetBool("move", false);
@@ -157,7 +157,8 @@ void DamageSystem::HeroHitReaction(const wb::EcsEntity& hero) {
         }
         // Every enemy, not only those struck this frame: they have nothing left to chase.
         for (int i : *filterLivingEnemies)
-            AnimatorModel::SetAnimation(filterLivingEnemies->Get2(i), EnemyAnimation::Idle, 0, *rng);
+            AnimatorModel::SetAnimation(filterLivingEnemies->Get<AnimatorModelComponent>(i),
+                                        EnemyAnimation::Idle, 0, *rng);
         if (startup)
             startup->MainPersIsDie();
     }

@@ -77,7 +77,7 @@ void EnemyGeneratorSystem::Spawn() {
         enemyGenerateTimers[i] = 0.0f;
         if (!battleFactory || filterPlayer->IsEmpty())
             continue;
-        const wb::Transform* hero = filterPlayer->Get2(0).Transform.Get();
+        const wb::Transform* hero = filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
         if (hero)
             battleFactory->CreateEnemy(_world, streams[i].EnemyType(), hero->Position(), true);
     }

@@ -20,14 +20,15 @@ constexpr float FLIGHT_FACTOR = 2.0f * 3.0f;
 } // namespace
 
 void EnemyMoveOutSystem::Run() {
-    const wb::Transform* heroTr = filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get2(0).Transform.Get();
+    const wb::Transform* heroTr =
+        filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     if (!heroTr)
         return;
     const glm::vec3 heroPos = heroTr->Position();
     const float dt = clock->deltaTime;
 
     for (int i : *filterEnemies) {
-        const MovableModelComponent& movable = filterEnemies->Get2(i);
+        const MovableModelComponent& movable = filterEnemies->Get<MovableModelComponent>(i);
         wb::Transform* tr = movable.Transform.Get();
         if (!tr || !map->ContainsKey(&tr->Owner()))
             continue;

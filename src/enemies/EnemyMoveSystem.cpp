@@ -25,7 +25,7 @@ constexpr float CHASE_FORCE = 20.0f * 50.0f;
 void EnemyMoveSystem::Run() {
     if (filterPlayer->IsEmpty())
         return;
-    const wb::Transform* heroTr = filterPlayer->Get2(0).Transform.Get();
+    const wb::Transform* heroTr = filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     if (!heroTr)
         return;
     const wb::EcsEntity hero = filterPlayer->GetEntity(0);
@@ -33,7 +33,7 @@ void EnemyMoveSystem::Run() {
     const float dt = clock->deltaTime;
 
     for (int i : *filterEnemies) {
-        MovableModelComponent& movable = filterEnemies->Get2(i);
+        MovableModelComponent& movable = filterEnemies->Get<MovableModelComponent>(i);
         wb::Transform* tr = movable.Transform.Get();
         if (!tr)
             continue;
@@ -42,11 +42,11 @@ void EnemyMoveSystem::Run() {
             Strike(i, hero, dt);
             continue;
         }
-        AnimatorModelComponent& model = filterEnemies->Get3(i);
+        AnimatorModelComponent& model = filterEnemies->Get<AnimatorModelComponent>(i);
         // Turn about the vertical only, so a hero standing higher does not tip the enemy over.
         tr->LookAt(glm::vec3(heroPos.x, tr->Position().y, heroPos.z));
         AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
-        if (wb::Rigidbody* body = filterEnemies->Get5(i).Rigidbody.Get())
+        if (wb::Rigidbody* body = filterEnemies->Get<RigidbodyComponent>(i).Rigidbody.Get())
             body->AddForce(glm::normalize(d) * (movable.MoveSpeed * CHASE_FORCE * dt));
         AnimatorModel::SetAnimation(model, EnemyAnimation::Run, 0, *rng);
         model.AniState = RUNNING;
@@ -54,14 +54,14 @@ void EnemyMoveSystem::Run() {
 }
 
 void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {
-    AnimatorModelComponent& model = filterEnemies->Get3(index);
+    AnimatorModelComponent& model = filterEnemies->Get<AnimatorModelComponent>(index);
     switch (model.AniState) {
     case RUNNING:
         AnimatorModel::SetAnimation(model, EnemyAnimation::Attack, rng->Range(1, 3), *rng);
         model.AniState = WIND_UP;
         model.AniTimer = 0.0f;
         if (soundBase)
-            PlayStrikeSound(*soundBase, filterEnemies->Get1(index).EnemyType);
+            PlayStrikeSound(*soundBase, filterEnemies->Get<EnemyArmyTag>(index).EnemyType);
         break;
     case WIND_UP:
         model.AniTimer += dt;
@@ -69,7 +69,7 @@ void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {
             model.AniState = RECOVERY;
             model.AniTimer = 0.0f;
             // A hit not yet settled by the damage system is replaced: the later strike counts.
-            hero.Get<BulletColliderEvent>().DamagePower = filterEnemies->Get4(index).Damage;
+            hero.GetOrAdd<BulletColliderEvent>().DamagePower = filterEnemies->Get<DoDamageTag>(index).Damage;
             AnimatorModel::SetAnimation(model, EnemyAnimation::Idle, 0, *rng);
         }
         break;

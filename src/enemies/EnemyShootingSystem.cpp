@@ -15,10 +15,11 @@ void EnemyShootingSystem::Declare(wb::EcsInjector& inj) {
 }
 
 void EnemyShootingSystem::Run() {
-    const wb::Transform* heroTr = filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get2(0).Transform.Get();
+    const wb::Transform* heroTr =
+        filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     const float dt = clock->deltaTime;
     for (int i : *filterShooters) {
-        EnemyShooterArmyTag& shooter = filterShooters->Get1(i);
+        EnemyShooterArmyTag& shooter = filterShooters->Get<EnemyShooterArmyTag>(i);
         shooter.LastShootingTime -= dt;
         if (shooter.LastShootingTime > 0.0f)
             continue;
@@ -29,7 +30,7 @@ void EnemyShootingSystem::Run() {
 }
 
 void EnemyShootingSystem::Shoot(int index, const glm::vec3& heroPos) {
-    const wb::Transform* tr = filterShooters->Get2(index).Transform.Get();
+    const wb::Transform* tr = filterShooters->Get<MovableModelComponent>(index).Transform.Get();
     if (!tr || !battleFactory || !gameData)
         return;
     const glm::vec3 toHero = heroPos - tr->Position();
@@ -37,7 +38,7 @@ void EnemyShootingSystem::Shoot(int index, const glm::vec3& heroPos) {
     // Within strike range the shooter strikes instead; a fireball born at the hero could not be dodged.
     if (dist <= EnemyMoveSystem::STRIKE_RANGE || dist > SHOT_RANGE)
         return;
-    const EnemyData* data = FindEnemyData(*gameData, filterShooters->Get3(index).EnemyType);
+    const EnemyData* data = FindEnemyData(*gameData, filterShooters->Get<EnemyArmyTag>(index).EnemyType);
     if (!data)
         return;
 

@@ -12,7 +12,7 @@ void BonusTakeSystem::Declare(wb::EcsInjector& inj) {
 
 void BonusTakeSystem::Run() {
     for (int i : *filter) {
-        const CollideWithBonusEvent& event = filter->Get1(i);
+        const CollideWithBonusEvent& event = filter->Get<CollideWithBonusEvent>(i);
         wb::GameObject* bonus = event.BonusObj.Get();
         if (!bonus || !map->ContainsValue(event.BonusEntity) || !event.BonusEntity.IsAlive())
             return;

@@ -6,12 +6,12 @@
 
 void PlayerEquipNewWeaponSystem::Run() {
     for (int i : *filterEvents) {
-        const GunData* gun = filterEvents->Get1(i).GunData;
+        const GunData* gun = filterEvents->Get<EquipNewWeaponEvent>(i).GunData;
         if (!gun || filterMainPers->IsEmpty())
             continue;
-        if (wb::Animator* animator = filterMainPers->Get3(0).animator.Get();
+        if (wb::Animator* animator = filterMainPers->Get<MainPersAnimatorComponent>(0).animator.Get();
             animator && !gun->PersonAnimation().empty())
             animator->SetController(gun->PersonAnimation());
-        SetActiveWeapon(filterMainPers->Get4(0), gun->GunType());
+        SetActiveWeapon(filterMainPers->Get<MainPersWeaponComponent>(0), gun->GunType());
     }
 }

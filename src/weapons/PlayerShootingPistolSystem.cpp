@@ -28,9 +28,9 @@ void PlayerShootingPistolSystem::Run() {
     gunInfo = playerData->GetGunData(GetGunType());
     if (!gunInfo || filterPlayer->IsEmpty())
         return;
-    MovableModelComponent& hero = filterPlayer->Get2(0);
-    MainPersAnimatorComponent& mpAni = filterPlayer->Get3(0);
-    MainPersWeaponComponent& weapons = filterPlayer->Get4(0);
+    MovableModelComponent& hero = filterPlayer->Get<MovableModelComponent>(0);
+    MainPersAnimatorComponent& mpAni = filterPlayer->Get<MainPersAnimatorComponent>(0);
+    MainPersWeaponComponent& weapons = filterPlayer->Get<MainPersWeaponComponent>(0);
     const float dt = clock->deltaTime;
 
     if (topDirTimer > 0.0f) {
@@ -83,7 +83,7 @@ void PlayerShootingPistolSystem::Shot(const WeaponElements& weapon, const glm::v
         if (!enemy || !map->ContainsKey(enemy))
             continue;
         if (const wb::EcsEntity entity = map->Get(enemy); entity.IsAlive())
-            entity.Get<BulletColliderEvent>().DamagePower = gunInfo->DamagePower();
+            entity.GetOrAdd<BulletColliderEvent>().DamagePower = gunInfo->DamagePower();
     }
     PlayShotSound();
 

@@ -28,7 +28,8 @@ float AngleBetween(float a, float b) {
 void PlayerShootingShotgunSystem::ShootingNow(const WeaponElements& weapon, const glm::vec3& shootPos,
                                               const std::vector<wb::GameObject*>& /*dmgEnemies*/,
                                               MainPersAnimatorComponent mpAni) {
-    const wb::Transform* hero = filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get2(0).Transform.Get();
+    const wb::Transform* hero =
+        filterPlayer->IsEmpty() ? nullptr : filterPlayer->Get<MovableModelComponent>(0).Transform.Get();
     if (!hero || !gunInfo)
         return;
     CollectCone(hero->Position(), shootPos, gunInfo->DamageDistance(), cone);
@@ -40,7 +41,7 @@ void PlayerShootingShotgunSystem::CollectCone(const glm::vec3& fromPos, const gl
     out.clear();
     const float targetBearing = Bearing(fromPos, toPos);
     for (int i : *filterEnemies) {
-        wb::Transform* enemy = filterEnemies->Get2(i).Transform.Get();
+        wb::Transform* enemy = filterEnemies->Get<MovableModelComponent>(i).Transform.Get();
         if (!enemy)
             continue;
         const glm::vec3 pos = enemy->Position();

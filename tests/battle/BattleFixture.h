@@ -29,11 +29,11 @@ protected:
         animator->SetController("controllers/Hero");
 
         const wb::EcsEntity entity = world.NewEntity();
-        entity.Get<InputEventComponent>();
-        entity.Get<MovableModelComponent>() = {4.0f, &hero.GetTransform()};
-        entity.Get<RigidbodyComponent>().Rigidbody = body;
-        entity.Get<MainPersWeaponComponent>();
-        MainPersAnimatorComponent& facing = entity.Get<MainPersAnimatorComponent>();
+        entity.Add<InputEventComponent>();
+        entity.Add<MovableModelComponent>() = {4.0f, &hero.GetTransform()};
+        entity.Add<RigidbodyComponent>().Rigidbody = body;
+        entity.Add<MainPersWeaponComponent>();
+        MainPersAnimatorComponent& facing = entity.Add<MainPersAnimatorComponent>();
         facing.animator = animator;
         facing.SetTopDirNow(topDir);
         return entity;

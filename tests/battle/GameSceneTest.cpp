@@ -11,8 +11,8 @@
 #include "flow/root/GameContextRoot.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/app/FrameServices.h"
+#include "platform/audio/Audio.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
@@ -187,7 +187,7 @@ TEST_F(GameScene, EventsLastUntilTheEndOfTheNextFrameRun) {
     wb::EcsWorld* world = engine.Module<wb::EcsConversion>().World();
     ASSERT_NE(world, nullptr);
     const int entities = world->GetEntitiesCount();
-    HeroEntity().Get<BulletColliderEvent>().DamagePower = 10.0f;
+    HeroEntity().GetOrAdd<BulletColliderEvent>().DamagePower = 10.0f;
     const wb::EcsEntity message = WorldExt::SendMessage(world, CollideWithBonusEvent{});
     WorldExt::SendMessage(world, EquipNewWeaponEvent{});
     Frames(1);

@@ -53,7 +53,7 @@ protected:
         marker.GetTransform().SetLocalScale({2.0f, 1.0f, 2.0f});
         renderer = &marker.AddComponent<wb::MeshRenderer>("Disc", NORMAL);
         hero = world.NewEntity();
-        hero.Get<MainPersPlaceComponent>().PlaceTr = &marker.GetTransform();
+        hero.Add<MainPersPlaceComponent>().PlaceTr = &marker.GetTransform();
         Start(std::make_unique<PlayerPlaceAnimationSystem>());
     }
     bool& DamagedNow() { return hero.Get<MainPersPlaceComponent>().DamagedNow; }
@@ -130,7 +130,7 @@ TEST_F(CameraFollowFixture, RigKeepsTheOffsetItHadAtTheFirstRun) {
     rig.GetTransform().SetPosition({1.0f, 12.0f, -7.0f});
     rig.GetTransform().SetEulerAngles({55.0f, 0.0f, 0.0f});
     const wb::EcsEntity camera = world.NewEntity();
-    camera.Get<CameraComponent>() = {&target.GetTransform(), glm::vec3(0.0f), &rig.GetTransform()};
+    camera.Add<CameraComponent>() = {&target.GetTransform(), glm::vec3(0.0f), &rig.GetTransform()};
     Start(std::make_unique<CameraFollowSystem>());
 
     target.GetTransform().SetPosition({5.0f, 0.0f, -3.0f}); // moved before the first run: not measured yet
@@ -147,7 +147,7 @@ class DebugInfoFixture : public BattleFixture {};
 
 TEST_F(DebugInfoFixture, ShowsTheFramesOfEachSecond) {
     auto& label = engine.CreateObject("Fps").AddComponent<wb::Text>();
-    world.NewEntity().Get<DebugInfoComponent>().fpsValue = &label;
+    world.NewEntity().Add<DebugInfoComponent>().fpsValue = &label;
     clock.time = 3.0f;
     Start(std::make_unique<DebugInfoSystem>());
     Run(3, 0.25f);

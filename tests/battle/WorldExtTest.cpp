@@ -11,7 +11,7 @@ TEST(WorldExt, SendMessageRaisesACopyOnAFreshEntity) {
     wb::EcsWorld world;
     wb::GameObject& bonus = engine.CreateObject("Bonus");
     const wb::EcsEntity bonusEntity = world.NewEntity();
-    bonusEntity.Get<BulletColliderEvent>();
+    bonusEntity.Add<BulletColliderEvent>();
 
     CollideWithBonusEvent message{&bonus, bonusEntity};
     const wb::EcsEntity sent = WorldExt::SendMessage(&world, message);

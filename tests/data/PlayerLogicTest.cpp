@@ -338,11 +338,11 @@ TEST_F(PlayerFixture, BattleRecordsKeepTheirGunsAcrossTheFirstChoiceAndANewBattl
     // A pistol shot still in flight and a bomb on its fuse, as the weapon systems leave them.
     wb::EcsWorld world;
     const wb::EcsEntity shot = world.NewEntity();
-    shot.Get<PlayerBulletTag>().GunData = logic->GetGunData(GunType::Pistol);
+    shot.Add<PlayerBulletTag>().GunData = logic->GetGunData(GunType::Pistol);
     logic->UnlockGunAndLevelUp(GunType::Dynamite);
     ASSERT_EQ(logic->GetGunData(GunType::Pistol), nullptr) << "the first gun choice empties the pistol";
     const wb::EcsEntity bomb = world.NewEntity();
-    bomb.Get<BombTag>().GunData = logic->GetGunData(GunType::Dynamite);
+    bomb.Add<BombTag>().GunData = logic->GetGunData(GunType::Dynamite);
     logic->UnlockGunAndLevelUp(GunType::Dynamite);
 
     SetupAndSettle();

@@ -72,10 +72,10 @@ protected:
         heroAnimator = &engine.CreateObject("Model", &object.GetTransform()).AddComponent<wb::Animator>();
         heroAnimator->SetController("controllers/Hero");
         hero = Convert(object);
-        hero.Get<PlayerTag>();
-        hero.Get<MovableModelComponent>() = {4.0f, &object.GetTransform()};
-        hero.Get<MainPersPlaceComponent>();
-        hero.Get<MainPersAnimatorComponent>().animator = heroAnimator;
+        hero.Add<PlayerTag>();
+        hero.Add<MovableModelComponent>() = {4.0f, &object.GetTransform()};
+        hero.Add<MainPersPlaceComponent>();
+        hero.Add<MainPersAnimatorComponent>().animator = heroAnimator;
         return hero;
     }
 
@@ -86,14 +86,14 @@ protected:
         auto& model = engine.CreateObject("Model", &object.GetTransform()).AddComponent<wb::Animator>();
         model.SetController("controllers/Zombie");
         const wb::EcsEntity enemy = Convert(object);
-        enemy.Get<EnemyArmyTag>().EnemyType = type;
-        enemy.Get<MovableModelComponent>() = {2.0f, &object.GetTransform()};
-        enemy.Get<DamagableTag>().Life = life;
-        AnimatorModelComponent& animation = enemy.Get<AnimatorModelComponent>();
+        enemy.Add<EnemyArmyTag>().EnemyType = type;
+        enemy.Add<MovableModelComponent>() = {2.0f, &object.GetTransform()};
+        enemy.Add<DamagableTag>().Life = life;
+        AnimatorModelComponent& animation = enemy.Add<AnimatorModelComponent>();
         animation.animator = &model;
         animation.AniState = aniState;
-        enemy.Get<DoDamageTag>() = {damage, true};
-        enemy.Get<RigidbodyComponent>().Rigidbody = object.GetComponent<wb::Rigidbody>();
+        enemy.Add<DoDamageTag>() = {damage, true};
+        enemy.Add<RigidbodyComponent>().Rigidbody = object.GetComponent<wb::Rigidbody>();
         return enemy;
     }
 
@@ -104,7 +104,7 @@ protected:
         return *enemy.Get<AnimatorModelComponent>().animator.Get();
     }
     static void Hit(const wb::EcsEntity& entity, float power) {
-        entity.Get<BulletColliderEvent>().DamagePower = power;
+        entity.GetOrAdd<BulletColliderEvent>().DamagePower = power;
     }
 
     wb::Engine engine{5};

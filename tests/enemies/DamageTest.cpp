@@ -154,7 +154,7 @@ TEST_F(HeroHit, AFatalHitStopsTheBattleAQuarterSecondLater) {
     player.life.SetValue(10.0f);
     const wb::EcsEntity chaser = MakeEnemy({1.0f, 0.0f, -20.0f});
     const wb::EcsEntity dead = MakeEnemy({2.0f, 0.0f, -20.0f});
-    dead.Get<DyingEnemyTag>().Ani = DamageSystem::LYING;
+    dead.Add<DyingEnemyTag>().Ani = DamageSystem::LYING;
     AnimatorOf(chaser).SetBool("move", true);
     AnimatorOf(dead).SetInteger("die", 2);
 

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(MoveOut, EnemiesFleeAtSixTimesTheirSpeedAndTheSystemStopsWhenNoneIsLeft) {
     const wb::EcsEntity enemy = MakeEnemy({19.0f, 0.0f, 0.0f}); // speed 2: 12 units a second
-    MakeEnemy({0.0f, 0.0f, 5.0f}).Get<DyingEnemyTag>();         // the dead flee too
+    MakeEnemy({0.0f, 0.0f, 5.0f}).Add<DyingEnemyTag>();         // the dead flee too
     Frames(1, 0.05f);
     EXPECT_NEAR(TransformOf(enemy).Position().x, 19.6f, 1e-4f);
     EXPECT_EQ(factory.destroyed, 0);
@@ -40,8 +40,8 @@ TEST_F(Bullets, FlyAlongTheirDirectionAndAreRemovedWhenTheirLifeIsOut) {
     wb::GameObject& object = engine.CreateObject("Fireball");
     const wb::EcsEntity bullet = world.NewEntity();
     engine.Module<wb::EcsConversion>().Map().Set(object, bullet);
-    bullet.Get<BulletTag>() = {{1.0f, 0.0f, 0.0f}, 5.0f};
-    bullet.Get<MovableModelComponent>().Transform = &object.GetTransform();
+    bullet.Add<BulletTag>() = {{1.0f, 0.0f, 0.0f}, 5.0f};
+    bullet.Add<MovableModelComponent>().Transform = &object.GetTransform();
     const wb::Handle<wb::GameObject> handle(&object);
 
     Frames(19, 0.25f);
@@ -71,7 +71,7 @@ protected:
     }
     wb::EcsEntity MakeShooter(const glm::vec3& pos) {
         const wb::EcsEntity shooter = MakeEnemy(pos, 10.0f, 8.0f, EnemyType::ShootZombie);
-        shooter.Get<EnemyShooterArmyTag>() = {1.0f, 3.0f};
+        shooter.Add<EnemyShooterArmyTag>() = {1.0f, 3.0f};
         return shooter;
     }
 };
@@ -118,7 +118,7 @@ TEST_F(Shooter, TheFireballGlidesAtADodgeablePaceInsteadOfThePush) {
 }
 
 TEST_F(Shooter, ADeadShooterHoldsItsFire) {
-    MakeShooter({0.0f, 0.0f, 8.0f}).Get<DyingEnemyTag>();
+    MakeShooter({0.0f, 0.0f, 8.0f}).Add<DyingEnemyTag>();
     Frames(20, 0.25f);
     EXPECT_TRUE(factory.shots.empty());
 }

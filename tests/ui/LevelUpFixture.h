@@ -115,7 +115,7 @@ protected:
             ui->trLayers.emplace_back(&layer.GetTransform());
         }
         battle.Add(std::make_unique<wb::EcsConversionSystem>());
-        battle.Inject(&engine.Module<wb::EcsConversion>());
+        battle.Register(&engine.Module<wb::EcsConversion>());
         battle.Init();
         Frames(1); // the services start and fill their fields
         logic->Setup();

@@ -121,7 +121,7 @@ TEST_P(GunChoice, AChosenGunIsUnlockedAndOnlyASmallArmIsTakenInHand) {
     ASSERT_EQ(EquipMessages(), GetParam().equipMessages);
     if (GetParam().equipMessages > 0) {
         auto& messages = world.GetFilter<wb::EcsFilter<wb::Inc<EquipNewWeaponEvent>>>();
-        EXPECT_EQ(messages.Get1(*messages.begin()).GunData->GunType(), GetParam().gun);
+        EXPECT_EQ(messages.Get<EquipNewWeaponEvent>(*messages.begin()).GunData->GunType(), GetParam().gun);
     }
     const auto selects = Events("LevelUpSelect");
     ASSERT_EQ(selects.size(), 1u);

@@ -75,7 +75,7 @@ TEST_F(PistolFixture, TargetsTheNearestEnemyInRangeAndTheFirstOfEquals) {
     SpawnEnemy({0.0f, 0.0f, 6.0f});
     EXPECT_EQ(nearest(), first.Get<MovableModelComponent>().Transform.Get());
 
-    first.Get<DyingEnemyTag>();
+    first.Add<DyingEnemyTag>();
     EXPECT_NE(nearest(), first.Get<MovableModelComponent>().Transform.Get()) << "the dying are not targets";
     (void)beyond;
 }

@@ -132,10 +132,10 @@ protected:
         animator = &model.AddComponent<wb::Animator>();
         animator->SetController("controllers/Hero");
         hero = world.NewEntity();
-        hero.Get<PlayerTag>();
-        hero.Get<MovableModelComponent>() = {4.0f, &heroObj.GetTransform()};
-        hero.Get<MainPersWeaponComponent>();
-        MainPersAnimatorComponent& facing = hero.Get<MainPersAnimatorComponent>();
+        hero.Add<PlayerTag>();
+        hero.Add<MovableModelComponent>() = {4.0f, &heroObj.GetTransform()};
+        hero.Add<MainPersWeaponComponent>();
+        MainPersAnimatorComponent& facing = hero.Add<MainPersAnimatorComponent>();
         facing.animator = animator;
         facing.SetTopDirNow(0.0f);
     }
@@ -145,9 +145,9 @@ protected:
         wb::GameObject& obj = engine.CreateObject("Enemy");
         obj.GetTransform().SetPosition(pos);
         const wb::EcsEntity entity = world.NewEntity();
-        entity.Get<EnemyArmyTag>();
-        entity.Get<MovableModelComponent>() = {1.0f, &obj.GetTransform()};
-        entity.Get<DamagableTag>().Life = 100.0f;
+        entity.Add<EnemyArmyTag>();
+        entity.Add<MovableModelComponent>() = {1.0f, &obj.GetTransform()};
+        entity.Add<DamagableTag>().Life = 100.0f;
         engine.Module<wb::EcsConversion>().Map().Set(obj, entity);
         return entity;
     }

@@ -5,7 +5,7 @@
 void CameraFollowSystem::Run() {
     if (filter->IsEmpty())
         return;
-    CameraComponent& camera = filter->Get1(0);
+    CameraComponent& camera = filter->Get<CameraComponent>(0);
     wb::Transform* target = camera.Target.Get();
     wb::Transform* rig = camera.Transform.Get();
     if (!target || !rig)

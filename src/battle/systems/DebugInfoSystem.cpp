@@ -15,7 +15,7 @@ void DebugInfoSystem::Run() {
     if (clock->time - time < 1.0f)
         return;
     if (!filter->IsEmpty())
-        if (wb::Text* label = filter->Get1(0).fpsValue.Get())
+        if (wb::Text* label = filter->Get<DebugInfoComponent>(0).fpsValue.Get())
             label->text = std::to_string(fpsCounter);
     fpsCounter = 0;
     time += 1.0f;

@@ -17,5 +17,5 @@ void InputEventSystem::Run() {
     if (const float length = glm::length(direction); length > 0.0f)
         direction /= length;
     for (int i : *filter)
-        filter->Get1(i).Direction = glm::vec3(direction, 0.0f);
+        filter->Get<InputEventComponent>(i).Direction = glm::vec3(direction, 0.0f);
 }

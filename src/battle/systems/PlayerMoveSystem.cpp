@@ -32,13 +32,13 @@ void PlayerMoveSystem::Run() {
     const float dt = clock->deltaTime;
     const float factor = SpeedFactor();
     for (int i : *filter) {
-        const glm::vec3 d = filter->Get1(i).Direction;
-        const float speed = filter->Get2(i).MoveSpeed * factor;
-        MainPersAnimatorComponent& animator = filter->Get3(i);
-        MainPersWeaponComponent& weapon = filter->Get5(i);
+        const glm::vec3 d = filter->Get<InputEventComponent>(i).Direction;
+        const float speed = filter->Get<MovableModelComponent>(i).MoveSpeed * factor;
+        MainPersAnimatorComponent& animator = filter->Get<MainPersAnimatorComponent>(i);
+        MainPersWeaponComponent& weapon = filter->Get<MainPersWeaponComponent>(i);
 
         // The stick's vertical axis drives world z.
-        if (wb::Rigidbody* body = filter->Get4(i).Rigidbody.Get())
+        if (wb::Rigidbody* body = filter->Get<RigidbodyComponent>(i).Rigidbody.Get())
             body->AddForce(glm::vec3(speed * d.x, 0.0f, speed * d.y) * (FORCE_FACTOR * dt));
 
         const float moveAngle = std::atan2(d.y, d.x) * RAD_TO_DEG;

@@ -9,7 +9,7 @@
 void PlayerPlaceAnimationSystem::Init() {
     if (filter->IsEmpty())
         return;
-    const wb::Transform* place = filter->Get1(0).PlaceTr.Get();
+    const wb::Transform* place = filter->Get<MainPersPlaceComponent>(0).PlaceTr.Get();
     if (!place)
         return;
     scale = place->LocalScale();
@@ -21,7 +21,7 @@ void PlayerPlaceAnimationSystem::Init() {
 void PlayerPlaceAnimationSystem::Run() {
     if (filter->IsEmpty())
         return;
-    MainPersPlaceComponent& place = filter->Get1(0);
+    MainPersPlaceComponent& place = filter->Get<MainPersPlaceComponent>(0);
     if (!damageNow && place.DamagedNow) {
         damageNow = true;
         SetColor(colorDamage);

@@ -21,8 +21,9 @@ public:
     [[nodiscard]] bool IsAlive() const;
 
     /// Each reference to a record stays valid until the next record of type T is attached to any entity.
-    /// The same as `GetOrAdd`.
-    template <class T> T& Get() const;
+    /// The entity's record of type T, which it must have: asserts in debug builds; in release an error
+    /// is logged and a blank stand-in returned, whose changes go nowhere. `TryGet` when it may lack one.
+    template <class T> [[nodiscard]] T& Get() const;
     /// Attaches a value-initialised record of type T, which the entity must not have yet: asserts in
     /// debug builds; in release an error is logged and the record it has is returned as it is.
     template <class T> T& Add() const;

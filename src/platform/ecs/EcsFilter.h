@@ -151,17 +151,6 @@ public:
         static_assert(k >= 0, "filter.Get<T> reads a type of the include list");
         return std::get<k>(pools)->Item(SlotAt(k, index));
     }
-    /// The N-th included record (counted from 1, in include-list order) of the entity at the index;
-    /// like `EcsEntity::Get`, valid until the next record of that type is attached.
-    template <int N> [[nodiscard]] auto& Get(int index) const {
-        return std::get<N - 1>(pools)->Item(SlotAt(N - 1, index));
-    }
-    [[nodiscard]] auto& Get1(int index) const { return Get<1>(index); }
-    [[nodiscard]] auto& Get2(int index) const requires(sizeof...(I) >= 2) { return Get<2>(index); }
-    [[nodiscard]] auto& Get3(int index) const requires(sizeof...(I) >= 3) { return Get<3>(index); }
-    [[nodiscard]] auto& Get4(int index) const requires(sizeof...(I) >= 4) { return Get<4>(index); }
-    [[nodiscard]] auto& Get5(int index) const requires(sizeof...(I) >= 5) { return Get<5>(index); }
-    [[nodiscard]] auto& Get6(int index) const requires(sizeof...(I) >= 6) { return Get<6>(index); }
 
 private:
     friend class EcsWorld;

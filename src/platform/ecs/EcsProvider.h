@@ -17,7 +17,7 @@ template <class T> class MonoProvider : public EcsProviderBase {
 public:
     T value{};
 
-    void Provide(const EcsEntity& entity) override { entity.Get<T>() = value; }
+    void Provide(const EcsEntity& entity) override { entity.Add<T>() = value; }
 };
 
 } // namespace wb

@@ -59,6 +59,12 @@ void EcsWorld::ReportDeadEntity() {
     log::Error("EcsWorld: record operation on a dead entity");
 }
 
+void EcsWorld::ReportRecordAbsent(const std::type_info& type) {
+    log::Error("EcsWorld: Get of a {0} record the entity does not have; a blank stand-in is returned",
+               ReadableTypeName(type));
+    assert(false && "Get of a record the entity does not have: use Add, GetOrAdd or TryGet");
+}
+
 void EcsWorld::ReportRecordPresent(const std::type_info& type) {
     log::Error("EcsWorld: Add of a {0} record the entity already has; the record is kept as it is",
                ReadableTypeName(type));

@@ -60,14 +60,18 @@ private:
     template <class T> detail::EcsPool<T>& PoolOf();
     template <class T> detail::EcsPool<T>& CreatePool();
     template <class T> detail::EcsPool<T>* FindPool() const;
+    template <class T> T& GetRecord(int entity);
     template <class T> T& GetOrAddRecord(int entity);
     template <class T> T& AddRecord(int entity);
     template <class T> T& Attach(detail::EcsPool<T>& pool, int entity);
     template <class T> T* FindRecord(int entity) const;
     /// Stand-in returned by record operations that failed, after an error is logged.
     template <class T> static T& BlankRecord();
+    /// Logs the error of a record operation on a dead handle and returns the stand-in.
+    template <class T> static T& DeadEntityRecord();
     static void ReportDeadEntity();
     static void ReportRecordPresent(const std::type_info& type);
+    static void ReportRecordAbsent(const std::type_info& type);
 
     /// New entity when no freed id is left: the entity arrays grow.
     EcsEntity NewEntitySlot();
@@ -182,6 +186,14 @@ template <class T> [[gnu::always_inline]] inline detail::EcsPool<T>* EcsWorld::F
                                                       : nullptr;
 }
 
+template <class T> T& EcsWorld::GetRecord(int entity) {
+    if (auto* pool = FindPool<T>()) [[likely]]
+        if (const int slot = pool->SlotOf(entity); slot >= 0) [[likely]]
+            return pool->Item(slot);
+    ReportRecordAbsent(typeid(T));
+    return BlankRecord<T>();
+}
+
 template <class T> T& EcsWorld::GetOrAddRecord(int entity) {
     auto& pool = PoolOf<T>();
     if (const int slot = pool.SlotOf(entity); slot >= 0)
@@ -222,6 +234,11 @@ template <class T> T& EcsWorld::BlankRecord() {
     return blank;
 }
 
+template <class T> T& EcsWorld::DeadEntityRecord() {
+    ReportDeadEntity();
+    return BlankRecord<T>();
+}
+
 template <class F> F& EcsWorld::GetFilter() {
     static_assert(std::is_base_of_v<EcsFilterBase, F>, "GetFilter takes an EcsFilter<Inc<...>, Exc<...>>");
     const int type = detail::EcsFilterTypeIndex<F>();
@@ -242,22 +259,20 @@ EcsFilter<Inc<I...>, Exc<E...>>::EcsFilter(EcsWorld& world)
     : EcsFilterBase(world, {&world.PoolOf<I>()...}, {&world.PoolOf<E>()...}), pools(&world.PoolOf<I>()...) {}
 
 template <class T> T& EcsEntity::Get() const {
-    return GetOrAdd<T>();
+    if (!world || !world->IsLive(id, gen)) [[unlikely]]
+        return EcsWorld::DeadEntityRecord<T>();
+    return world->GetRecord<T>(id);
 }
 
 template <class T> T& EcsEntity::Add() const {
-    if (!world || !world->IsLive(id, gen)) [[unlikely]] {
-        EcsWorld::ReportDeadEntity();
-        return EcsWorld::BlankRecord<T>();
-    }
+    if (!world || !world->IsLive(id, gen)) [[unlikely]]
+        return EcsWorld::DeadEntityRecord<T>();
     return world->AddRecord<T>(id);
 }
 
 template <class T> T& EcsEntity::GetOrAdd() const {
-    if (!world || !world->IsLive(id, gen)) [[unlikely]] {
-        EcsWorld::ReportDeadEntity();
-        return EcsWorld::BlankRecord<T>();
-    }
+    if (!world || !world->IsLive(id, gen)) [[unlikely]]
+        return EcsWorld::DeadEntityRecord<T>();
     return world->GetOrAddRecord<T>(id);
 }
 

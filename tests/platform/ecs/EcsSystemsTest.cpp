@@ -206,6 +206,11 @@ private:
     ISoundBase* soundBase = nullptr;
 };
 
+class SoundingLogic final : public IPlayerLogic, public ISoundBase {
+public:
+    int Level() const override { return 1; }
+};
+
 TEST(EcsSystems, AFieldThatNoServiceFillsIsReportedWithTheSystemAndTheSystemLeftOut) {
     struct Case {
         const char* what;
@@ -221,11 +226,11 @@ TEST(EcsSystems, AFieldThatNoServiceFillsIsReportedWithTheSystemAndTheSystemLeft
         test::LogRecorder log;
         Calls calls;
         EcsWorld world;
-        PlayerLogic logic(1);
+        SoundingLogic logic;
         EcsSystems systems(world);
         systems.Add(std::make_unique<NeedsSound>(calls), c.name)
             .Add(std::make_unique<StepRecorder>(calls, "other"))
-            .Register<IPlayerLogic, IPlayerData>(&logic); // serves neither as a sound base
+            .Register<IPlayerLogic>(&logic); // a sound base too, but not registered as one
 #ifdef NDEBUG
         systems.Init();
         systems.Run();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace wb {
@@ -63,21 +64,47 @@ TEST(EcsWorld, RecordsAreAddedOnceReadInPlaceAndTheLastRemovalEndsTheEntity) {
     EXPECT_EQ(world.GetEntitiesCount(), 0);
 }
 
-TEST(EcsWorld, AddingARecordTheEntityHasIsAFaultThatKeepsTheRecord) {
+/// Record operations whose precondition fails: each asserts in debug builds; in release it logs one
+/// error and leaves the world as it was.
+struct RecordFault {
+    const char* name;
+    void (*operation)(const EcsEntity& mover);
+    const char* error;     // logged in release
+    const char* assertion; // reported in debug
+};
+
+class EcsWorldFaults : public ::testing::TestWithParam<RecordFault> {};
+
+TEST_P(EcsWorldFaults, AssertInDebugAndLeaveTheRecordsAsTheyWereInRelease) {
     test::LogRecorder log;
     EcsWorld world;
     const EcsEntity e = Mover(world, 3);
 #ifdef NDEBUG
-    e.Add<Position>().x += 1;
-    EXPECT_EQ(e.Get<Position>().x, 4) << "the record it had is returned as it is";
-    EXPECT_EQ(log.Count(log::Level::Error,
-                        "EcsWorld: Add of a wb::(anonymous namespace)::Position record the "
-                        "entity already has; the record is kept as it is"),
-              1);
+    GetParam().operation(e);
+    EXPECT_EQ(log.Count(log::Level::Error, GetParam().error), 1);
+    EXPECT_EQ(e.Get<Position>().x, 3);
+    EXPECT_FALSE(e.Has<Dying>()) << "nothing attached";
+    EXPECT_EQ(log.Count(log::Level::Error), 1);
 #else
-    EXPECT_DEATH(e.Add<Position>(), "Add of a record the entity already has");
+    EXPECT_DEATH(GetParam().operation(e), GetParam().assertion);
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EcsWorldFaults,
+    ::testing::Values(
+        // The record it had is returned as it is.
+        RecordFault{
+            "AddOfARecordItHas", [](const EcsEntity& e) { e.Add<Position>().x += 0; },
+            "EcsWorld: Add of a wb::(anonymous namespace)::Position record the entity already has; the "
+            "record is kept as it is",
+            "Add of a record the entity already has"},
+        // A blank stand-in takes the change; nothing is attached.
+        RecordFault{"GetOfARecordItLacks", [](const EcsEntity& e) { e.Get<Dying>().stage = 2; },
+                    "EcsWorld: Get of a wb::(anonymous namespace)::Dying record the entity does not have; a "
+                    "blank stand-in is returned",
+                    "Get of a record the entity does not have"}),
+    [](const ::testing::TestParamInfo<RecordFault>& info) { return std::string(info.param.name); });
 
 TEST(EcsWorld, RecordsStayReachableAsEntitiesOutgrowTheTypesMadeBeforeAndAfterThem) {
     EcsWorld world;
