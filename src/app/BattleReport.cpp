@@ -101,8 +101,9 @@ std::string ToJson(const BattleReport& r) {
                        "\"frameCpuMs\": {{\"mean\": {:.3f}, \"p99\": {:.3f}, \"max\": {:.3f}}}}}",
                        r.seconds, r.frames, r.kills, r.level, r.experience, r.wave, r.life, r.result,
                        r.mostEnemiesAlive, r.bossesAppeared, r.bossesKilled, JsonSeconds(r.bossFightStart),
-                       JsonSeconds(r.bossSecondsToKill), JsonList(r.upgrades), JsonMap(r.guns), JsonMap(r.abilities),
-                       r.adsShown, r.adsRefused, r.adsClicked, r.frameMsMean, r.frameMsP99, r.frameMsMax);
+                       JsonSeconds(r.bossSecondsToKill), JsonList(r.upgrades), JsonMap(r.guns),
+                       JsonMap(r.abilities), r.adsShown, r.adsRefused, r.adsClicked, r.frameMsMean,
+                       r.frameMsP99, r.frameMsMax);
 }
 
 BattleSession::BattleSession(Engine& engine) : engine(engine), choices(std::make_shared<ChoiceRecorder>()) {

@@ -84,7 +84,8 @@ void LevelUpPopup::FillCards() {
         const GunData* record = gameData ? FindGunData(*gameData.Get(), type) : nullptr;
         if (!card || !record)
             continue;
-        const std::shared_ptr<const PlayerGunInfo> owned = playerData ? playerData->GetGunData(type) : nullptr;
+        const std::shared_ptr<const PlayerGunInfo> owned =
+            playerData ? playerData->GetGunData(type) : nullptr;
         card->Setup(owned ? owned->GunLevel() : 0, owned.get(), *record);
     }
 }

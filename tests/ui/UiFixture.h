@@ -40,7 +40,7 @@ protected:
         wb::RegisterUiTypes();
         RegisterUiGameTypes();
         RegisterEffectsTypes(); // the templates' fades, presses and pulses
-        RegisterSceneTypes(); // popups close with the back key
+        RegisterSceneTypes();   // popups close with the back key
         UISystem::ResetForTests();
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(dir.Path()));
         engine.Module<wb::Routines>();

@@ -20,8 +20,8 @@ TEST(PhysicsTypes, AreRegisteredByNameWithTheirFields) {
     RegisterPhysicsTypes();
     const std::vector<Registered> expected = {
         {"Rigidbody",
-         {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "freezeRotation", "crowd",
-          "velocity", "angularVelocity"}},
+         {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "freezeRotation", "crowd", "velocity",
+          "angularVelocity"}},
         {"BoxCollider", {"center", "isTrigger", "size"}},
         {"SphereCollider", {"center", "isTrigger", "radius"}},
         {"CapsuleCollider", {"center", "isTrigger", "radius", "height"}},

@@ -1,5 +1,5 @@
-#include "TimersFixture.h"
 #include "toolkit/timers/CountDownTimerSingleton.h"
+#include "TimersFixture.h"
 #include "toolkit/timers/DateTimeHelper.h"
 
 #include <ctime>
