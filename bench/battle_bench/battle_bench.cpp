@@ -1,5 +1,6 @@
 // The cost of one battle frame of the game scene (every system, physics and contacts included) with
-// a crowd of zombies alive and chasing and the four firearms firing. The crowd is topped up outside
+// a crowd of zombies alive and chasing and the four firearms firing. The horde arrives as waves bring
+// it, a few dozen a frame, and settles round the hero before the timing; then it is topped up outside
 // the timing after every frame, so the count holds while the guns thin it.
 #include "app/BattleReport.h"
 #include "app/Game.h"
@@ -16,12 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr int WARM_UP_FRAMES = 120;
+/// Zombies brought in a frame while the horde gathers, and the frames it then has to settle.
+constexpr int ARRIVALS_PER_FRAME = 50;
+constexpr int SETTLE_FRAMES = 300;
 constexpr int START_FRAMES = 600;
 
 using LivingEnemies =
@@ -68,7 +72,11 @@ public:
             logic->UpgradeLevelNow(Ability::Armor);
             logic->UpgradeLevelNow(Ability::RestoreLife);
         }
-        for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        while (Alive() < count) {
+            TopUp(ARRIVALS_PER_FRAME);
+            engine.Frame(FRAME);
+        }
+        for (int i = 0; i < SETTLE_FRAMES; ++i) {
             engine.Frame(FRAME);
             TopUp();
         }
@@ -78,15 +86,17 @@ public:
 
     void Frame() { engine.Frame(FRAME); }
 
-    /// Brings the living zombies back to the count, on the spawn ellipse around the hero.
-    void TopUp() {
+    /// Brings the living zombies back toward the count, at most `most` of them, on the spawn ellipse
+    /// around the hero.
+    void TopUp(int most = std::numeric_limits<int>::max()) {
         LivingEnemies& enemies = world->GetFilter<LivingEnemies>();
         Heroes& heroes = world->GetFilter<Heroes>();
         const wb::Transform* hero =
             heroes.IsEmpty() ? nullptr : heroes.Get<MovableModelComponent>(0).Transform.Get();
         const glm::vec3 heroPos = hero ? hero->Position() : glm::vec3(0.0f);
-        for (int alive = enemies.GetEntitiesCount(); alive < count; ++alive)
-            factory->CreateEnemy(world, static_cast<EnemyType>(alive % 6), heroPos, true);
+        const int alive = enemies.GetEntitiesCount();
+        for (int made = 0; alive + made < count && made < most; ++made)
+            factory->CreateEnemy(world, static_cast<EnemyType>((alive + made) % 6), heroPos, true);
     }
 
     [[nodiscard]] int Alive() const { return world->GetFilter<LivingEnemies>().GetEntitiesCount(); }
