@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/FlowMoment.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -60,6 +62,10 @@ Reader PngName(std::string& target) {
     };
 }
 
+Reader Moment(std::optional<FlowMomentAt>& target) {
+    return [&target](const std::string& v) { return (target = ParseFlowMoment(v)).has_value(); };
+}
+
 Reader WindowSize(int& width, int& height) {
     return [&width, &height](const std::string& v) {
         const auto x = v.find('x');
@@ -79,7 +85,7 @@ CLI::Option* Flag(CLI::App& app, const char* name, const char* help, bool& targe
 
 /// An option with one value. A missing value, an empty one or the next option in its place reads as
 /// "NAME needs a value (VALUE)"; a value the reader refuses as "NAME needs <needs>".
-CLI::Option* Value(CLI::App& app, const char* name, const char* value, const char* help, const char* needs,
+CLI::Option* Value(CLI::App& app, const char* name, const char* value, const char* help, std::string needs,
                    Reader read) {
     const std::string option = name;
     const std::string valueName = value;
@@ -122,10 +128,17 @@ void Describe(CLI::App& app, Options& o) {
     Value(app, "--scene", "NAME", "start in the scene NAME", "a scene name", Text(o.scene));
     Value(app, "--ads", "FILE", "read the ad service's settings (fill rate, load failures...) from FILE",
           "a settings file", Text(o.adsFile));
-    Value(app, "--screenshot", "FILE", "render offscreen and write the last frame to FILE (PNG)",
-          "a file name ending in .png", PngName(o.screenshot))
-        ->needs(frames)
-        ->excludes(headless);
+    auto* screenshot = Value(app, "--screenshot", "FILE",
+                             "render offscreen and write the last frame to FILE (PNG); the run ends at "
+                             "--frames or --screenshot-at",
+                             "a file name ending in .png", PngName(o.screenshot))
+                           ->excludes(headless);
+    Value(app, "--screenshot-at", "MOMENT[+S]",
+          "play without drawing until MOMENT of the game (menu, battle, level-up, boss, results) and S "
+          "seconds more, then draw a few frames and take the screenshot",
+          "a moment (" + FlowMomentNames() + "), then +SECONDS if you like", Moment(o.screenshotAt))
+        ->needs(screenshot)
+        ->excludes(frames);
     auto* fullscreen = Flag(app, "--fullscreen", "start fullscreen", [&o] { o.fullscreen = true; });
     Flag(app, "--windowed", "start in a window", [&o] { o.fullscreen = false; })->excludes(fullscreen);
     Value(app, "--size", "WxH", "window size in pixels (default 540x960)",
@@ -170,6 +183,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options& o = result.options;
     if (o.flows > 0 && !o.screenshot.empty()) {
         result.error = "--flows cannot be used with --screenshot";
+        return result;
+    }
+    if (!o.screenshot.empty() && o.frames == 0 && !o.screenshotAt) {
+        result.error = "--screenshot needs --frames or --screenshot-at";
         return result;
     }
     // Whole games are the bot's, and run without a window.

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/FlowMoment.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +30,8 @@ struct Options {
     std::string dataDir;
     std::string scene;
     std::string screenshot;
+    /// The screenshot is taken at this moment of the flow instead of after --frames.
+    std::optional<FlowMomentAt> screenshotAt;
     /// Settings of the local ad service; empty for the shipped data/ads.json.
     std::string adsFile;
     std::optional<bool> fullscreen;

@@ -9,6 +9,7 @@
 #include "platform/prefs/SettingsKeys.h"
 #include "platform/render/DisplayMode.h"
 #include "platform/render/RenderHost.h"
+#include "platform/render/RenderModule.h"
 
 #include <SDL.h>
 
@@ -46,6 +47,12 @@ void RememberVolumes(const AudioDevice& device, Preferences& prefs) {
     prefs.SetInt(PREF_MUSIC, ToPercent(device.MusicVolume()));
     prefs.SetInt(PREF_SFX, ToPercent(device.SfxVolume()));
 }
+
+/// Frames drawn before a screenshot at a flow moment: the interface lays itself out and the effects
+/// in flight show.
+constexpr long MOMENT_FRAMES = 8;
+/// How long a run waits for its screenshot's moment unless --seconds says otherwise.
+constexpr float MOMENT_TIME_LIMIT = 1800.0f;
 
 /// Longest frame the game accepts; a stall or a resume never jumps the battle further than this.
 constexpr float MAX_FRAME = 0.1f;
@@ -137,6 +144,15 @@ void RememberWindow(Preferences& prefs, const render::Window& window) {
 int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
                 const std::filesystem::path& assets) {
     const render::WindowSettings settings = WindowSettingsFor(options, prefs);
+    long frameBound = options.frames;
+    if (options.screenshotAt) {
+        // Undrawn frames play fast; the cameras already see the window's shape.
+        engine.Module<RenderModule>().SetScreenSize(settings.width, settings.height);
+        const float limit = options.seconds > 0.0f ? options.seconds : MOMENT_TIME_LIMIT;
+        if (!PlayUntil(engine, *options.screenshotAt, MOMENT_FRAMES, limit))
+            return 1;
+        frameBound = MOMENT_FRAMES;
+    }
     auto host = RenderHost::Open(engine, settings);
     if (!host)
         return -1;
@@ -151,7 +167,7 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
 
     const bool screenshotRun = !options.screenshot.empty();
     // A run bounded by --frames or --seconds is a script's: it must end even if nobody looks at it.
-    const bool pauseWhenAway = !screenshotRun && options.frames == 0 && options.seconds == 0.0f;
+    const bool pauseWhenAway = !screenshotRun && frameBound == 0 && options.seconds == 0.0f;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     long frames = 0;
@@ -181,7 +197,7 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
         const float dt = screenshotRun ? 1.0f / 60.0f : std::min(measured, MAX_FRAME);
         engine.Frame(dt);
         ++frames;
-        const bool lastFrame = options.frames > 0 && frames >= options.frames;
+        const bool lastFrame = frameBound > 0 && frames >= frameBound;
         if (lastFrame && screenshotRun) {
             if (!host->SaveScreenshot(options.screenshot)) {
                 log::Error("The screenshot cannot be written to {0}", options.screenshot);
@@ -190,7 +206,10 @@ int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
             log::Info("Screenshot of frame {0} written to {1}", frames, options.screenshot);
         }
         host->Present();
-        if (lastFrame || (options.seconds > 0.0f && engine.Clock().time >= options.seconds))
+        // For a screenshot at a moment, --seconds bounded the wait for it, not these frames.
+        const bool timeUp =
+            !options.screenshotAt && options.seconds > 0.0f && engine.Clock().time >= options.seconds;
+        if (lastFrame || timeUp)
             break;
     }
     if (!screenshotRun && host->GetWindow()) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace wb::app {
 namespace {
 
@@ -17,6 +19,25 @@ TEST(CommandLine, ReadsOptionsWithSeparateOrInlineValues) {
     EXPECT_EQ(r.options.dataDir, "/d");
     EXPECT_FLOAT_EQ(r.options.seconds, 2.5f);
     EXPECT_EQ(r.options.fullscreen, false);
+}
+
+TEST(CommandLine, ReadsAScreenshotMomentWithOrWithoutSecondsAfterIt) {
+    const std::tuple<std::string, FlowMoment, float> cases[] = {
+        {"menu", FlowMoment::Menu, 0.0f},
+        {"battle+3", FlowMoment::Battle, 3.0f},
+        {"level-up+0.4", FlowMoment::LevelUp, 0.4f},
+        {"boss+12", FlowMoment::Boss, 12.0f},
+        {"results+1.5", FlowMoment::Results, 1.5f},
+    };
+    for (const auto& [text, moment, seconds] : cases) {
+        const auto r = ParseCommandLine({"--screenshot", "shot.png", "--screenshot-at", text});
+        ASSERT_EQ(r.error, "") << text;
+        ASSERT_TRUE(r.options.screenshotAt) << text;
+        EXPECT_EQ(r.options.screenshotAt->moment, moment) << text;
+        EXPECT_FLOAT_EQ(r.options.screenshotAt->seconds, seconds) << text;
+    }
+    for (const char* bad : {"boss+", "boss+nan", "boss+inf", "boss+1e9", "+3", "Boss"})
+        EXPECT_FALSE(ParseFlowMoment(bad)) << bad;
 }
 
 TEST(CommandLine, BadArgumentsSayWhatWasWrong) {
@@ -35,7 +56,14 @@ TEST(CommandLine, BadArgumentsSayWhatWasWrong) {
         {{"--data-dir", ""}, "--data-dir needs a value (DIR)"},
         {{"--scene", "--headless"}, "--scene needs a value (NAME)"},
         {{"--screenshot", "shot.jpg", "--frames", "5"}, "--screenshot needs a file name ending in .png"},
-        {{"--screenshot", "shot.png"}, "--screenshot needs --frames"},
+        {{"--screenshot", "shot.png"}, "--screenshot needs --frames or --screenshot-at"},
+        {{"--screenshot-at", "boss"}, "--screenshot-at needs --screenshot"},
+        {{"--screenshot", "shot.png", "--screenshot-at", "boss", "--frames", "5"},
+         "--frames cannot be used with --screenshot-at"},
+        {{"--screenshot", "shot.png", "--screenshot-at", "lunch"},
+         "--screenshot-at needs a moment (menu, battle, level-up, boss, results), then +SECONDS if you like"},
+        {{"--screenshot", "shot.png", "--screenshot-at", "boss+-1"},
+         "--screenshot-at needs a moment (menu, battle, level-up, boss, results), then +SECONDS if you like"},
         {{"--screenshot", "shot.png", "--frames", "5", "--headless"},
          "--headless cannot be used with --screenshot"},
         {{"--fullscreen", "--windowed"}, "--fullscreen cannot be used with --windowed"},
@@ -46,8 +74,9 @@ TEST(CommandLine, BadArgumentsSayWhatWasWrong) {
 
 TEST(CommandLine, HelpListsEveryOptionWithItsValueAndRules) {
     const std::string usage = Usage();
-    for (const char* line : {"--help", "--frames N", "quit after N frames", "--data-dir DIR", "--size WxH",
-                             "--screenshot FILE", "Needs: --frames", "Excludes: --headless"})
+    for (const char* line :
+         {"--help", "--frames N", "quit after N frames", "--data-dir DIR", "--size WxH", "--screenshot FILE",
+          "--screenshot-at MOMENT[+S]", "Needs: --screenshot", "Excludes: --headless"})
         EXPECT_NE(usage.find(line), std::string::npos) << line << " missing from\n" << usage;
 }
 
