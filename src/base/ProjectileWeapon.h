@@ -20,6 +20,8 @@ struct ProjectileWeapon {
     /// The thrown projectile (bombs and shotgun pellets alike); carries a physics body.
     wb::TemplateRef bombPrefab;
     wb::TemplateRef muzzleflare;
+    /// The streak flown from the muzzle to the target at each shot (a `Tracer`); none when empty.
+    wb::TemplateRef tracer;
     /// Range of the push given to a thrown projectile.
     float min{};
     float max{};

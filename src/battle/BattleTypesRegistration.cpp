@@ -12,6 +12,7 @@
 #include "enemies/AnimatorStateShow.h"
 #include "enemies/EnemyLifeProgressLine.h"
 #include "enemies/ShakeCameraOnEnable.h"
+#include "fx/FxTypesRegistration.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/ecs/ConvertToEntity.h"
@@ -210,4 +211,5 @@ void RegisterBattleTypes() {
         .Field("until", &AnimatorStateShow::until)
         .Field("target", &AnimatorStateShow::target);
     r.Component<ShakeCameraOnEnable>("ShakeCameraOnEnable");
+    RegisterFxTypes();
 }

@@ -15,6 +15,8 @@
 #include "enemies/EnemyMoveSystem.h"
 #include "enemies/EnemyShootingSystem.h"
 #include "factory/BonusTakeSystem.h"
+#include "fx/HeroHurtSystem.h"
+#include "fx/HitEffectsSystem.h"
 #include "platform/ecs/EcsConversionSystem.h"
 #include "weapons/PlayerEquipNewWeaponSystem.h"
 #include "weapons/PlayerShootingBombSystem.h"
@@ -51,6 +53,8 @@ std::vector<Startup::ScheduledSystem> Startup::FrameSchedule() {
     order.push_back(Slot<PlayerRestoreLifeSystem>(RESTORE_LIFE_SYSTEM_NAME));
     order.push_back(Slot<ChangeEnemiesWaveSystem>(CHANGE_ENEMIES_WAVE_SYSTEM_NAME));
     order.push_back(Slot<DamageSystem>(DAMAGE_SYSTEM));
+    order.push_back(Slot<HitEffectsSystem>({}));
+    order.push_back(Slot<HeroHurtSystem>({}));
     order.push_back(Slot<BonusTakeSystem>({}));
     order.push_back(Slot<EnemyGeneratorSystem>(ENEMY_GENERATOR_SYSTEM_NAME));
     order.push_back(Slot<EnemyShootingSystem>(ENEMY_SHOOTING_SYSTEM_NAME));

@@ -10,6 +10,7 @@
 #include "platform/ecs/EcsConversion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/Tracer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
 #include "toolkit/scene/GameObjectPool.h"
@@ -161,7 +162,7 @@ void BattleFactory::Destroy(wb::GameObject* enemyObj) {
 }
 
 wb::GameObject* BattleFactory::CreateBulletFor(wb::EcsWorld* /*world*/, const GunData& gunData,
-                                               const WeaponElements& weapon, const glm::vec3& /*toPos*/,
+                                               const WeaponElements& weapon, const glm::vec3& toPos,
                                                const std::string& /*tag*/) {
     const ProjectileWeapon* entry = nullptr;
     for (const ProjectileWeapon& candidate : weaponsList)
@@ -178,6 +179,7 @@ wb::GameObject* BattleFactory::CreateBulletFor(wb::EcsWorld* /*world*/, const Gu
     if (const wb::Transform* locator = weapon.SpawnLocatorMuzzleFlare.Get()) {
         wb::Transform* model = weapon.weaponObj ? &weapon.weaponObj->GetTransform() : nullptr;
         flash = FromPool(entry->muzzleflare, locator->Position(), locator->Rotation(), model);
+        FlyTracer(*entry, locator->Position(), toPos);
     }
 
     const wb::Transform* pelletLocator = nullptr;
@@ -258,6 +260,15 @@ void BattleFactory::Throw(const ProjectileWeapon& entry, const wb::Transform& fr
         CopyAt(entry.bombPrefab.Get(GetEngine()), from.Position(), from.Rotation(), bulletsRoot.Get());
     if (copy)
         PushForward(*copy, from, Rng().Range(entry.min, entry.max));
+}
+
+void BattleFactory::FlyTracer(const ProjectileWeapon& entry, const glm::vec3& from, const glm::vec3& toPos) {
+    // Level with the muzzle: aimed at the feet, the streak would dive into the ground.
+    const glm::vec3 to{toPos.x, from.y, toPos.z};
+    if (wb::GameObject* copy =
+            FromPool(entry.tracer, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), bulletsRoot.Get()))
+        if (auto* tracer = copy->GetComponent<wb::Tracer>())
+            tracer->Fire(from, to);
 }
 
 wb::GameObject* BattleFactory::FromPool(const wb::TemplateRef& prefab, const glm::vec3& position,

@@ -75,6 +75,8 @@ private:
                            wb::Transform* parent);
     /// A projectile thrown along `from`'s forward with a push drawn from the entry's range.
     void Throw(const ProjectileWeapon& entry, const wb::Transform& from);
+    /// The entry's tracer, if it has one, flown from the muzzle towards the target.
+    void FlyTracer(const ProjectileWeapon& entry, const glm::vec3& from, const glm::vec3& toPos);
     /// A shot's short-lived object (flash, shell, pellet) from the pool of its template, placed under
     /// `parent` at the world pose; its template's return timer hides it again. Null without a template.
     wb::GameObject* FromPool(const wb::TemplateRef& prefab, const glm::vec3& position,

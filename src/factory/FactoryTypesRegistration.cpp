@@ -14,6 +14,7 @@ void RegisterFactoryTypes() {
         .Field("hasBombs", &ProjectileWeapon::hasBombs)
         .Field("bombPrefab", &ProjectileWeapon::bombPrefab)
         .Field("muzzleflare", &ProjectileWeapon::muzzleflare)
+        .Field("tracer", &ProjectileWeapon::tracer)
         .Field("min", &ProjectileWeapon::min)
         .Field("max", &ProjectileWeapon::max)
         .Field("rapidFire", &ProjectileWeapon::rapidFire)

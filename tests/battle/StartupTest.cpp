@@ -49,6 +49,8 @@ TEST(StartupSchedule, FrameGroupRunsTheBuiltSystemsInTheirOrderUnderTheirNames) 
         {"PlayerRestoreLifeSystem", "RestoreLifeSystem"},
         {"ChangeEnemiesWaveSystem", "ChangeEnemiesWaveSystem"},
         {"DamageSystem", "DamageSystem"},
+        {"HitEffectsSystem", ""},
+        {"HeroHurtSystem", ""},
         {"BonusTakeSystem", ""},
         {"EnemyGeneratorSystem", "EnemyGeneratorSystem"},
         {"EnemyShootingSystem", "EnemyShootingSystem"},

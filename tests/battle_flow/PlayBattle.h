@@ -6,14 +6,17 @@
 #include "ui/UISystem.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 /// A headless battle of the game scene from `assets`, played by the bot for at most `seconds` (or
 /// until its result has stood for the wait before the results), as
 /// `--headless --battle --autoplay --seconds S --seed N --data-dir DIR` runs it. Nothing when the
-/// scene does not load. Types must be registered (`RegisterAllTypes`).
+/// scene does not load. Types must be registered (`RegisterAllTypes`). `watch`, when given, looks at
+/// the engine after every frame.
 inline std::optional<wb::app::BattleReport> PlayBattle(const std::filesystem::path& assets,
-                                                       std::uint64_t seed, float seconds) {
+                                                       std::uint64_t seed, float seconds,
+                                                       const std::function<void(wb::Engine&)>& watch = {}) {
     constexpr float FRAME = 1.0f / 60.0f;
     if (!std::filesystem::is_directory(assets))
         return std::nullopt;
@@ -30,7 +33,10 @@ inline std::optional<wb::app::BattleReport> PlayBattle(const std::filesystem::pa
     if (!wb::app::StartGame(engine, options, assets))
         return std::nullopt;
     wb::app::BattleSession session(engine);
-    while (engine.Clock().time < seconds && !session.Finished())
+    while (engine.Clock().time < seconds && !session.Finished()) {
         session.RunFrame(FRAME);
+        if (watch)
+            watch(engine);
+    }
     return session.Report();
 }

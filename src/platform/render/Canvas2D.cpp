@@ -38,6 +38,15 @@ void Canvas2D::DrawQuad(const std::array<glm::vec2, 4>& c, const Color& color, T
     run.corners += 4;
 }
 
+void Canvas2D::DrawGradient(const std::array<glm::vec2, 4>& c, const std::array<Color, 4>& colors) {
+    Run& run = RunFor(WHITE_TEXTURE);
+    corners.push_back({c[0], {0.0f, 1.0f}, colors[0]});
+    corners.push_back({c[1], {1.0f, 1.0f}, colors[1]});
+    corners.push_back({c[2], {1.0f, 0.0f}, colors[2]});
+    corners.push_back({c[3], {0.0f, 0.0f}, colors[3]});
+    run.corners += 4;
+}
+
 void Canvas2D::SetScissor(const PixelRect& rect) {
     scissored = true;
     scissor = rect;

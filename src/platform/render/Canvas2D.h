@@ -37,6 +37,9 @@ public:
     void DrawQuad(const std::array<glm::vec2, 4>& corners, const Color& color,
                   TextureId texture = WHITE_TEXTURE, const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
 
+    /// Untextured quad whose corners (in the same order) each have their own colour, blended across it.
+    void DrawGradient(const std::array<glm::vec2, 4>& corners, const std::array<Color, 4>& colors);
+
     /// Clips the quads drawn after it to `rect` (pixels, origin bottom-left) until ClearScissor.
     void SetScissor(const PixelRect& rect);
     void ClearScissor();

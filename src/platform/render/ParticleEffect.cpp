@@ -87,6 +87,8 @@ void ParticleEffect::Emit(int count) {
         p.gravity = gravity;
         p.drag = drag;
         p.additive = additive;
+        p.flat = flat;
+        p.hold = hold;
         p.emitter = slot;
         if (!pool.Spawn(p)) {
             pool.Refuse(count - i - 1);

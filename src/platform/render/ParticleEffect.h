@@ -54,6 +54,10 @@ public:
     float shapeRadius = 0.0f;
     /// Adds light (flashes, sparks, fire) instead of covering (smoke, dust).
     bool additive = true;
+    /// Particles lie flat, facing up, instead of facing the camera: stains on the ground.
+    bool flat = false;
+    /// Fraction of a particle's lifetime spent at its start size and colour before it turns.
+    float hold = 0.0f;
     /// Multiplies sizes, speeds and radius on top of the transform's scale.
     float scale = 1.0f;
     /// Where particles are born in the object's own space (a point above a character's feet).

@@ -2,6 +2,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/RenderTypes.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -22,11 +23,22 @@ struct Particle {
     /// Velocity lost per second, as a fraction.
     float drag = 0.0f;
     bool additive = false;
+    /// Lies on the ground facing up instead of facing the camera (stains).
+    bool flat = false;
+    /// Fraction of the lifetime spent at the start size and colour before turning to the end ones.
+    float hold = 0.0f;
     int emitter = -1;
 
     [[nodiscard]] float Life() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
-    [[nodiscard]] float Size() const { return sizeStart + (sizeEnd - sizeStart) * Life(); }
-    [[nodiscard]] Color CurrentColor() const { return colorStart + (colorEnd - colorStart) * Life(); }
+    [[nodiscard]] float Size() const { return sizeStart + (sizeEnd - sizeStart) * Turn(); }
+    [[nodiscard]] Color CurrentColor() const { return colorStart + (colorEnd - colorStart) * Turn(); }
+
+private:
+    /// How far it has turned from its start look to its end look, 0 to 1.
+    [[nodiscard]] float Turn() const {
+        const float life = Life();
+        return hold <= 0.0f ? life : hold >= 1.0f ? 0.0f : std::max(0.0f, (life - hold) / (1.0f - hold));
+    }
 };
 
 /// Every particle of every effect, under one global cap so a storm of explosions cannot flood a frame.

@@ -16,6 +16,8 @@ public:
 
     /// Radius (m) of the sphere round the object that holds every part below it; 3 by default.
     float radius = 3.0f;
+    /// White laid over every part below it, 0 (none) to 1: the blink of a struck character.
+    float flash = 0.0f;
 
 protected:
     void OnEnabled() override;

@@ -93,11 +93,12 @@ void RenderModule::CollectRenderers() {
         if (group->members.Items().empty() ||
             !MayBeSeen(t.Position(), group->radius * std::max({scale.x, scale.y, scale.z})))
             continue;
-        CollectAll(group->members.Items(), disc, opacity);
+        CollectAll(group->members.Items(), disc, opacity, group->flash);
     }
 }
 
-void RenderModule::CollectAll(const std::vector<MeshRenderer*>& list, render::MeshId disc, float opacity) {
+void RenderModule::CollectAll(const std::vector<MeshRenderer*>& list, render::MeshId disc, float opacity,
+                              float flash) {
     // Renderers and their transforms sit apart on the heap: asking for them a few ahead lets the
     // loads overlap with the work on the current one.
     constexpr std::size_t AHEAD = 4;
@@ -106,11 +107,11 @@ void RenderModule::CollectAll(const std::vector<MeshRenderer*>& list, render::Me
             __builtin_prefetch(list[k + AHEAD]);
         if (k + AHEAD / 2 < list.size())
             __builtin_prefetch(&list[k + AHEAD / 2]->GetTransform().LocalRotation());
-        Collect(*list[k], disc, opacity);
+        Collect(*list[k], disc, opacity, flash);
     }
 }
 
-void RenderModule::Collect(MeshRenderer& r, render::MeshId disc, float opacity) {
+void RenderModule::Collect(MeshRenderer& r, render::MeshId disc, float opacity, float flash) {
     if (r.resolvedGeneration != rendererGeneration) {
         r.meshId = renderer->FindMesh(r.mesh);
         r.resolvedGeneration = rendererGeneration;
@@ -132,6 +133,14 @@ void RenderModule::Collect(MeshRenderer& r, render::MeshId disc, float opacity) 
     item.blend = r.blend == render::Blend::Opaque && r.color.a < 0.999f ? render::Blend::Alpha : r.blend;
     item.layerBit = 1u << (static_cast<unsigned>(r.layer) & 31u);
     queue.Add(item);
+    if (flash > 0.0f) {
+        // The same surface again, light added on top: it whitens whatever colours the mesh has.
+        render::DrawItem overlay = item;
+        overlay.color = {1.0f, 1.0f, 1.0f, std::min(flash, 1.0f)};
+        overlay.shading = render::Shading::Unlit;
+        overlay.blend = render::Blend::Additive;
+        queue.Add(overlay);
+    }
 
     if (r.castShadow && opacity > 0.0f) {
         const float across =
@@ -165,8 +174,10 @@ void RenderModule::AddParticles(const Camera& camera) {
     for (const render::Particle& p : particles.Particles()) {
         const float s = p.Size();
         render::DrawItem item;
-        item.model = glm::mat4(glm::vec4(right * s, 0.0f), glm::vec4(up * s, 0.0f), glm::vec4(forward, 0.0f),
-                               glm::vec4(p.position, 1.0f));
+        item.model = p.flat ? glm::mat4(glm::vec4(s, 0.0f, 0.0f, 0.0f), glm::vec4(0.0f, 0.0f, s, 0.0f),
+                                        glm::vec4(0.0f, 1.0f, 0.0f, 0.0f), glm::vec4(p.position, 1.0f))
+                            : glm::mat4(glm::vec4(right * s, 0.0f), glm::vec4(up * s, 0.0f),
+                                        glm::vec4(forward, 0.0f), glm::vec4(p.position, 1.0f));
         item.centre = p.position;
         item.radius = s;
         item.color = p.CurrentColor();

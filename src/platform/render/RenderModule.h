@@ -74,8 +74,10 @@ private:
     friend class RenderBounds;
 
     void CollectRenderers();
-    void CollectAll(const std::vector<MeshRenderer*>& list, render::MeshId disc, float opacity);
-    void Collect(MeshRenderer& r, render::MeshId disc, float opacity);
+    void CollectAll(const std::vector<MeshRenderer*>& list, render::MeshId disc, float opacity,
+                    float flash = 0.0f);
+    /// Queues the renderer, its blob shadow and, when `flash` > 0, its white overlay.
+    void Collect(MeshRenderer& r, render::MeshId disc, float opacity, float flash);
     void AddParticles(const Camera& camera);
     render::SceneLighting CurrentLighting() const;
     void Flush();

@@ -5,6 +5,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderBounds.h"
+#include "platform/render/ScreenEdgeFlash.h"
+#include "platform/render/Tracer.h"
 
 namespace wb {
 
@@ -35,6 +37,19 @@ void RegisterRenderTypes() {
         .Field("meshScale", &MeshRenderer::meshScale);
 
     r.Component<RenderBounds>("RenderBounds").Field("radius", &RenderBounds::radius);
+
+    r.Component<ScreenEdgeFlash>("ScreenEdgeFlash")
+        .Field("color", &ScreenEdgeFlash::color)
+        .Field("fadeTime", &ScreenEdgeFlash::fadeTime)
+        .Field("width", &ScreenEdgeFlash::width)
+        .Operation("Flash", &ScreenEdgeFlash::Flash);
+
+    r.Component<Tracer>("Tracer")
+        .Field("speed", &Tracer::speed)
+        .Positive()
+        .Field("length", &Tracer::length)
+        .Field("width", &Tracer::width)
+        .Field("scatter", &Tracer::scatter);
 
     r.Component<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
@@ -75,6 +90,8 @@ void RegisterRenderTypes() {
         .Field("spread", &ParticleEffect::spread)
         .Field("shapeRadius", &ParticleEffect::shapeRadius)
         .Field("additive", &ParticleEffect::additive)
+        .Field("flat", &ParticleEffect::flat)
+        .Field("hold", &ParticleEffect::hold)
         .Field("scale", &ParticleEffect::scale)
         .Field("offset", &ParticleEffect::offset)
         .Operation("Play", &ParticleEffect::Play)

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/ecs/EcsProvider.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/ScreenEdgeFlash.h"
+#include "platform/scene/Object.h"
+
+#include <vector>
+
+/// The battle's shared effects, on one scene object: each is moved to where it is wanted and sent
+/// off there, so a thousand hits cost particles, not objects.
+struct BattleEffectsComponent {
+    /// Sent off at the chest of every struck enemy.
+    std::vector<wb::Handle<wb::ParticleEffect>> hitEffects;
+    /// Sent off at the chest of every enemy killed.
+    std::vector<wb::Handle<wb::ParticleEffect>> deathEffects;
+    /// Laid on the ground under struck and killed enemies (flat, lingering particles).
+    wb::Handle<wb::ParticleEffect> bloodStain;
+    /// Lit when the hero is hurt.
+    wb::Handle<wb::ScreenEdgeFlash> hurtEdge;
+    /// Seconds a struck enemy stays whitened.
+    float hitBlinkTime = 0.1f;
+    /// Stains laid under an enemy killed; a struck one gets one now and then.
+    int deathStains = 3;
+};
+
+class BattleEffectsComponentProvider : public wb::MonoProvider<BattleEffectsComponent> {};

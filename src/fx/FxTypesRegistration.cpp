@@ -1,0 +1,28 @@
+#include "fx/FxTypesRegistration.h"
+
+#include "fx/BattleEffects.h"
+#include "fx/ExpGemLook.h"
+#include "platform/serialize/TypeRegistry.h"
+
+void RegisterFxTypes() {
+    wb::TypeRegistry& r = wb::TypeRegistry::Global();
+    r.Struct<BattleEffectsComponent>("BattleEffectsComponent")
+        .Field("hitEffects", &BattleEffectsComponent::hitEffects)
+        .Field("deathEffects", &BattleEffectsComponent::deathEffects)
+        .Field("bloodStain", &BattleEffectsComponent::bloodStain)
+        .Field("hurtEdge", &BattleEffectsComponent::hurtEdge)
+        .Field("hitBlinkTime", &BattleEffectsComponent::hitBlinkTime)
+        .NotNegative()
+        .Field("deathStains", &BattleEffectsComponent::deathStains)
+        .NotNegative();
+    r.Component<BattleEffectsComponentProvider>("BattleEffectsComponentProvider")
+        .Field<BattleEffectsComponent>("value", &BattleEffectsComponentProvider::value);
+    r.Component<ExpGemLook>("ExpGemLook")
+        .Field("look", &ExpGemLook::look)
+        .Field("heroTag", &ExpGemLook::heroTag)
+        .Field("pullRadius", &ExpGemLook::pullRadius)
+        .Field("reach", &ExpGemLook::reach)
+        .Field("bobHeight", &ExpGemLook::bobHeight)
+        .Field("bobRate", &ExpGemLook::bobRate)
+        .Field("pulse", &ExpGemLook::pulse);
+}
