@@ -10,6 +10,8 @@ struct Vertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec2 uv;
+    /// Multiplies the material colour; white on the built-in shapes.
+    glm::vec4 color{1.0f};
 };
 
 /// Triangles on the CPU side. Each triangle winds counter-clockwise seen from outside

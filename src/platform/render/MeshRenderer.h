@@ -23,7 +23,7 @@ public:
     }
 
     /// Name of a built-in or added mesh ("Box", "Sphere", "Capsule", "Cylinder", "Cone", "Quad", "Plane",
-    /// "Disc").
+    /// "Disc"), or the path of a mesh file below the assets without its ".mesh" ("meshes/hero/Head").
     [[nodiscard]] const std::string& MeshName() const { return mesh; }
     void SetMesh(std::string name);
     /// The material colour; an alpha below 1 blends the surface over what is behind it.

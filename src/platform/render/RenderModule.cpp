@@ -5,10 +5,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ColorConvert.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshFile.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderBounds.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -45,6 +47,7 @@ RenderModule::~RenderModule() {
 void RenderModule::SetRenderer(render::Renderer* r) {
     renderer = r;
     ++rendererGeneration; // mesh ids belong to one renderer
+    unloadableMeshes.clear();
     frameStarted = false;
 }
 
@@ -111,12 +114,37 @@ void RenderModule::CollectAll(const std::vector<MeshRenderer*>& list, render::Me
     }
 }
 
+render::MeshId RenderModule::ResolveMesh(const MeshRenderer& r) {
+    const render::MeshId known = renderer->FindMesh(r.mesh);
+    if (known != render::NO_MESH)
+        return known;
+    if (r.mesh.find('/') == std::string::npos) {
+        log::Warning("MeshRenderer on {0}: there is no mesh named {1}", r.Owner().Name(), r.mesh);
+        return render::NO_MESH;
+    }
+    // A path names a mesh file below the assets; one that failed is not read again for every figure.
+    if (unloadableMeshes.contains(r.mesh))
+        return render::NO_MESH;
+    std::string error;
+    render::MeshData data;
+    const Resources* resources = engine.FindModule<Resources>();
+    const auto file = resources ? resources->Assets().Resolve(r.mesh + ".mesh") : std::nullopt;
+    if (!file)
+        error = "the mesh path \"" + r.mesh + "\" is not a path inside the assets folder";
+    else if (render::LoadMeshFile(*file, data, error)) {
+        if (const render::MeshId id = renderer->AddMesh(r.mesh, data); id != render::NO_MESH)
+            return id;
+        error = "the device refused mesh " + r.mesh;
+    }
+    log::Warning("MeshRenderer on {0}: {1}", r.Owner().Name(), error);
+    unloadableMeshes.insert(r.mesh);
+    return render::NO_MESH;
+}
+
 void RenderModule::Collect(MeshRenderer& r, render::MeshId disc, float opacity, float flash) {
     if (r.resolvedGeneration != rendererGeneration) {
-        r.meshId = renderer->FindMesh(r.mesh);
+        r.meshId = ResolveMesh(r);
         r.resolvedGeneration = rendererGeneration;
-        if (r.meshId == render::NO_MESH)
-            log::Warning("MeshRenderer on {0}: there is no mesh named {1}", r.Owner().Name(), r.mesh);
     }
     if (r.meshId == render::NO_MESH)
         return;

@@ -5,6 +5,9 @@
 #include "platform/render/WorldMatrices.h"
 #include "platform/scene/Engine.h"
 
+#include <string>
+#include <unordered_set>
+
 namespace wb {
 
 class Camera;
@@ -78,6 +81,9 @@ private:
                     float flash = 0.0f);
     /// Queues the renderer, its blob shadow and, when `flash` > 0, its white overlay.
     void Collect(MeshRenderer& r, render::MeshId disc, float opacity, float flash);
+    /// The renderer's mesh of that name; a name with a '/' is a mesh file below the assets
+    /// ("meshes/hero/Head" reads "meshes/hero/Head.mesh"), loaded the first time it is asked for.
+    render::MeshId ResolveMesh(const MeshRenderer& r);
     void AddParticles(const Camera& camera);
     render::SceneLighting CurrentLighting() const;
     void Flush();
@@ -93,6 +99,7 @@ private:
     render::RenderQueue queue;
     render::WorldMatrices worldMatrices;
     render::FrameStats stats;
+    std::unordered_set<std::string> unloadableMeshes;
     render::Roster<MeshRenderer> renderers; ///< outside any group
     render::Roster<RenderBounds> groups;
     render::Roster<Camera> cameras;

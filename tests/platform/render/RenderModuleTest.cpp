@@ -1,6 +1,12 @@
 #include "RenderSceneFixture.h"
 
+#include "platform/render/MeshFile.h"
+#include "platform/resources/Resources.h"
+
 #include <glm/gtc/epsilon.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 namespace wb {
 namespace {
@@ -220,6 +226,33 @@ TEST_F(RenderModuleTest, BoundsCullTheirRenderersAsOneAndHandThemBackWhenRemoved
     EXPECT_EQ(device->InstancesOf(Mesh("Sphere")).size(), 1u)
         << "without bounds each part is culled on its own: the near one stays";
     EXPECT_EQ(device->InstancesOf(Mesh("Capsule")).size(), 1u);
+}
+
+TEST_F(RenderModuleTest, AMeshPathIsReadFromTheAssetsOnceAndABrokenFileIsNamedOnce) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "wb_render_mesh_assets";
+    std::filesystem::create_directories(root / "meshes");
+    render::MeshData triangle;
+    triangle.vertices = {{{0, 0, 0}, {0, 1, 0}, {}}, {{1, 0, 0}, {0, 1, 0}, {}}, {{0, 0, 1}, {0, 1, 0}, {}}};
+    triangle.indices = {0, 1, 2};
+    const std::vector<std::byte> bytes = render::WriteMesh(triangle);
+    std::ofstream(root / "meshes/Good.mesh", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(root / "meshes/Bad.mesh") << "junk";
+    engine.Module<Resources>().SetAssets(AssetFolder(root));
+
+    TopDownCamera();
+    test::LogRecorder log;
+    for (int i = 0; i < 3; ++i) {
+        engine.CreateObject("Good").AddComponent<MeshRenderer>("meshes/Good");
+        engine.CreateObject("Bad").AddComponent<MeshRenderer>("meshes/Bad");
+    }
+    Step(2);
+    EXPECT_EQ(device->InstancesOf(Mesh("meshes/Good")).size(), 3u);
+    EXPECT_EQ(Mesh("meshes/Bad"), render::NO_MESH);
+    ASSERT_EQ(log.Count(log::Level::Warning), 1);
+    EXPECT_NE(log.Lines()[0].text.find("meshes/Bad.mesh: not a mesh file"), std::string::npos)
+        << log.Lines()[0].text;
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

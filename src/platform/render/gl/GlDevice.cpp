@@ -16,6 +16,7 @@ namespace {
 
 constexpr GLuint ATTR_INSTANCE_MODEL = 3; // four columns: 3..6
 constexpr GLuint ATTR_INSTANCE_COLOR = 7;
+constexpr GLuint ATTR_VERTEX_COLOR = 8;
 constexpr std::size_t MAX_QUADS_PER_DRAW = 16384; // 16-bit indices
 
 struct GlMesh {
@@ -221,6 +222,9 @@ MeshId Device::CreateMesh(const MeshData& mesh) {
     gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+    gl.EnableVertexAttribArray(ATTR_VERTEX_COLOR);
+    gl.VertexAttribPointer(ATTR_VERTEX_COLOR, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                           Offset(offsetof(Vertex, color)));
     for (GLuint a = ATTR_INSTANCE_MODEL; a <= ATTR_INSTANCE_COLOR; ++a) {
         gl.EnableVertexAttribArray(a);
         gl.VertexAttribDivisor(a, 1);

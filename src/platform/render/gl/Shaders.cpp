@@ -11,6 +11,7 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aVertexColor;
 
 uniform mat4 uViewProjection;
 
@@ -29,7 +30,7 @@ void main() {
     vNormal = m * (aNormal / scale2);
     vWorld = world.xyz;
     vUv = aUv;
-    vColor = aColor;
+    vColor = aColor * aVertexColor;
     gl_Position = uViewProjection * world;
 }
 )";
