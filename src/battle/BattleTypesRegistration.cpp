@@ -9,6 +9,7 @@
 #include "base/IUISystem.h"
 #include "base/Providers.h"
 #include "battle/Startup.h"
+#include "battle/WaveDusk.h"
 #include "enemies/AnimatorStateShow.h"
 #include "enemies/EnemyLifeProgressLine.h"
 #include "enemies/ShakeCameraOnEnable.h"
@@ -212,4 +213,15 @@ void RegisterBattleTypes() {
         .Field("target", &AnimatorStateShow::target);
     r.Component<ShakeCameraOnEnable>("ShakeCameraOnEnable");
     RegisterFxTypes();
+    r.Component<WaveDusk>("WaveDusk")
+        .Inject("playerData", &WaveDusk::playerData)
+        .Field("light", &WaveDusk::light)
+        .Field("settings", &WaveDusk::settings)
+        .Field("camera", &WaveDusk::camera)
+        .Field("duskWave", &WaveDusk::duskWave)
+        .Field("duskIntensity", &WaveDusk::duskIntensity)
+        .Field("duskSky", &WaveDusk::duskSky)
+        .Field("duskAmbientSky", &WaveDusk::duskAmbientSky)
+        .Field("duskAmbientGround", &WaveDusk::duskAmbientGround)
+        .Field("fadeSeconds", &WaveDusk::fadeSeconds);
 }

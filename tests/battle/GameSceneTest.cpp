@@ -16,6 +16,8 @@
 #include "platform/ecs/EcsConversion.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistration.h"
 #include "platform/resources/Resources.h"
@@ -98,6 +100,26 @@ TEST_F(GameScene, RootBindsEveryBuiltServiceToItsStartupComponent) {
     EXPECT_EQ(container.Resolve<IPlayerData>(), static_cast<IPlayerData*>(logic))
         << "one component serves both";
     EXPECT_EQ(container.Resolve<IPlayerLogic>(), static_cast<IPlayerLogic*>(logic));
+}
+
+TEST_F(GameScene, DuskFallsWithTheWavesAndDayComesBackWithANewBattle) {
+    wb::Light& light = *Object("Light").GetComponent<wb::Light>();
+    wb::Camera& camera =
+        *Object("CameraRig").GetTransform().Find("Camera")->Owner().GetComponent<wb::Camera>();
+    const float day = light.Intensity();
+    const wb::Color sky = camera.BackgroundColor();
+    TheStartup().Setup();
+    auto& logic = *Object("Startup").GetComponent<PlayerLogic>();
+    for (int wave = 0; wave < 20; ++wave) // past the last dusk wave: it stays at full dusk
+        logic.SetEnemiesNextWave();
+    Frames(60 * 10);
+    EXPECT_NEAR(light.Intensity(), day * 0.62f, 1e-4f);
+    EXPECT_LT(camera.BackgroundColor().b, sky.b);
+
+    TheStartup().Setup();
+    Frames(60 * 10);
+    EXPECT_NEAR(light.Intensity(), day, 1e-4f);
+    EXPECT_EQ(camera.BackgroundColor(), sky);
 }
 
 TEST_F(GameScene, NothingRunsBeforeSetup) {
