@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Transform.h"
 
 namespace AnimatorModel {
 
@@ -40,10 +41,12 @@ void SetAnimatorParameters(wb::Animator& animator, EnemyAnimation ani, int param
 } // namespace
 
 void SetLocalPosition(const AnimatorModelComponent& model, const glm::vec3& pos) {
-    if (wb::Animator* animator = model.animator.Get())
-        animator->GetTransform().SetLocalPosition(pos);
-    else if (wb::ClipPlayer* clips = model.animation.Get())
-        clips->GetTransform().SetLocalPosition(pos);
+    wb::Component* driver = model.animator.Get();
+    if (!driver)
+        driver = model.animation.Get();
+    // Asked every frame while running: the model only moves when something else moved it.
+    if (wb::Transform* tr = driver ? &driver->GetTransform() : nullptr; tr && tr->LocalPosition() != pos)
+        tr->SetLocalPosition(pos);
 }
 
 void PlayAnimation(const AnimatorModelComponent& model, int index) {

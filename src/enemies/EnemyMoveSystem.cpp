@@ -5,6 +5,7 @@
 #include "enemies/AnimatorModel.h"
 #include "enemies/EnemySounds.h"
 #include "platform/core/Clock.h"
+#include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
@@ -32,7 +33,9 @@ void EnemyMoveSystem::Run() {
     const glm::vec3 heroPos = heroTr->Position();
     const float dt = clock->deltaTime;
 
+    const int count = filterEnemies->GetEntitiesCount();
     for (int i : *filterEnemies) {
+        Prefetch(i + PREFETCH_AHEAD, count);
         MovableModelComponent& movable = filterEnemies->Get<MovableModelComponent>(i);
         wb::Transform* tr = movable.Transform.Get();
         if (!tr)
@@ -44,13 +47,22 @@ void EnemyMoveSystem::Run() {
         }
         AnimatorModelComponent& model = filterEnemies->Get<AnimatorModelComponent>(i);
         // Turn about the vertical only, so a hero standing higher does not tip the enemy over.
-        tr->LookAt(glm::vec3(heroPos.x, tr->Position().y, heroPos.z));
+        if (const glm::vec3 level(d.x, 0.0f, d.z); glm::dot(level, level) >= 1e-12f)
+            tr->SetRotation(wb::math::LookRotation(level, wb::math::UP));
         AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
         if (wb::Rigidbody* body = filterEnemies->Get<RigidbodyComponent>(i).Rigidbody.Get())
             body->AddForce(glm::normalize(d) * (movable.MoveSpeed * CHASE_FORCE * dt));
         AnimatorModel::SetAnimation(model, EnemyAnimation::Run, 0, *rng);
         model.AniState = RUNNING;
     }
+}
+
+void EnemyMoveSystem::Prefetch(int index, int count) const {
+    if (index >= count)
+        return;
+    filterEnemies->Get<MovableModelComponent>(index).Transform.Prefetch();
+    filterEnemies->Get<AnimatorModelComponent>(index).animator.Prefetch();
+    filterEnemies->Get<RigidbodyComponent>(index).Rigidbody.Prefetch();
 }
 
 void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {

@@ -35,6 +35,10 @@ private:
         wb::Exc<DyingEnemyTag>>;
 
     void Strike(int index, const wb::EcsEntity& hero, float dt);
+    /// A horde's transforms, animators and bodies sit apart on the heap: the enemy `index` is asked
+    /// for while earlier ones are worked on, so the loads overlap.
+    void Prefetch(int index, int count) const;
+    static constexpr int PREFETCH_AHEAD = 6;
 
     const wb::GameClock* clock = nullptr;
     wb::Random* rng = nullptr;

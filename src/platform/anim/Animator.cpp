@@ -192,4 +192,16 @@ void Animator::PlayFrame(float dt, RenderModule* render) {
     binding.rig.Apply(!render || render->MayBeSeen(GetTransform().Position(), reach));
 }
 
+void Animator::PrefetchSelf() const {
+    const char* self = reinterpret_cast<const char*>(this);
+    for (std::size_t line = 0; line < sizeof(Animator); line += 64)
+        __builtin_prefetch(self + line);
+}
+
+void Animator::PrefetchState() const {
+    __builtin_prefetch(values.data());
+    binding.rig.Prefetch();
+    __builtin_prefetch(&GetTransform());
+}
+
 } // namespace wb

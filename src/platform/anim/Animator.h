@@ -71,6 +71,9 @@ private:
     bool Holds(const AnimatorController::Condition& condition) const;
     /// One frame: transitions, the clock, and the pose (written only where a camera may see it).
     void PlayFrame(float dt, RenderModule* render);
+    /// Starts loading what `PlayFrame` reads: the animator itself, then what it points at.
+    void PrefetchSelf() const;
+    void PrefetchState() const;
 
     ControllerRef controller;
     float reach = 3.0f;

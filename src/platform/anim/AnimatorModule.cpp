@@ -15,8 +15,17 @@ AnimatorModule::~AnimatorModule() {
 
 void AnimatorModule::Play(float dt) {
     RenderModule* render = engine.FindModule<RenderModule>();
-    for (Animator* animator : animators.Items())
-        animator->PlayFrame(dt, render);
+    // A crowd's animators, their rigs and transforms sit apart on the heap: asking for them a few
+    // ahead lets the loads overlap with the work on the current one.
+    constexpr std::size_t AHEAD = 8;
+    const std::vector<Animator*>& list = animators.Items();
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (k + AHEAD < list.size())
+            list[k + AHEAD]->PrefetchSelf();
+        if (k + AHEAD / 2 < list.size())
+            list[k + AHEAD / 2]->PrefetchState();
+        list[k]->PlayFrame(dt, render);
+    }
 }
 
 } // namespace wb

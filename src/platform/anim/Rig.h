@@ -41,6 +41,8 @@ public:
     [[nodiscard]] float NormalizedTime(int layer) const;
     /// Share of the blend into the current state that is done (1 when none is running).
     [[nodiscard]] float BlendWeight(int layer) const;
+    /// Starts loading the layers' play state, which `Advance` and `Apply` read first.
+    void Prefetch() const { __builtin_prefetch(layers.data()); }
 
 private:
     struct Bone {

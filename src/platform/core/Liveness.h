@@ -10,6 +10,8 @@ public:
     LifeWatch() = default;
     [[nodiscard]] bool Alive() const { return flag && *flag; }
     [[nodiscard]] bool Empty() const { return !flag; }
+    /// Starts loading the flag, for loops that ask many watches in turn.
+    void Prefetch() const { __builtin_prefetch(flag.get()); }
 
 private:
     friend class Life;

@@ -43,6 +43,11 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     [[nodiscard]] bool Empty() const { return ptr == nullptr; }
+    /// Starts loading the object and its liveness, for loops over many handles.
+    void Prefetch() const {
+        __builtin_prefetch(ptr);
+        watch.Prefetch();
+    }
     void Reset() { *this = Handle(); }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }

@@ -147,6 +147,7 @@ private:
     void RemoveCrowdBody(Rigidbody& rigidbody);
     void ReshapeCrowdBody(std::uint32_t crowdBody);
     void SyncCrowd(float dt);
+    void PrefetchCrowdOwner(std::size_t index) const;
     void FollowCrowdTransform(std::uint32_t crowdBody, CrowdOwner& owner, std::uint64_t version, float dt);
     void StepCrowd(float dt);
     void CollectObstacles();

@@ -113,6 +113,7 @@ void Simulation::ReshapeCrowdBody(std::uint32_t crowdBody) {
 
 void Simulation::SyncCrowd(float dt) {
     for (std::size_t i = 0; i < crowd.Size(); ++i) {
+        PrefetchCrowdOwner(i);
         if (!crowd.LiveAt(i))
             continue;
         const Crowd::Id id = crowd.IdAt(i);
@@ -256,8 +257,23 @@ void Simulation::UpdateCrowdPairs() {
     crowdPairs.swap(crowdPairsNow);
 }
 
+void Simulation::PrefetchCrowdOwner(std::size_t index) const {
+    // The crowd walks its bodies in grid order, which is no order on the heap: their owners and
+    // transforms are asked for a few bodies ahead so the loads overlap.
+    constexpr std::size_t AHEAD = 8;
+    if (index + 2 * AHEAD < crowd.Size())
+        __builtin_prefetch(&crowdOwners[crowd.IdAt(index + 2 * AHEAD)]);
+    if (index + AHEAD < crowd.Size())
+        if (const GameObject* object = crowdOwners[crowd.IdAt(index + AHEAD)].object) {
+            const char* transform = reinterpret_cast<const char*>(&object->GetTransform());
+            __builtin_prefetch(transform, 1);
+            __builtin_prefetch(transform + 64, 1);
+        }
+}
+
 void Simulation::WriteBackCrowd() {
     for (std::size_t i = 0; i < crowd.Size(); ++i) {
+        PrefetchCrowdOwner(i);
         if (!crowd.LiveAt(i) || !crowd.Moved(i))
             continue;
         const Crowd::Id id = crowd.IdAt(i);
