@@ -2,6 +2,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
+#include <cstdint>
+
 namespace wb {
 
 struct GameClock;
@@ -46,6 +48,7 @@ private:
     friend class GameObject;
 
     GameObject* owner = nullptr;
+    std::uint64_t listedAs = 0; ///< the engine's registration count when attached
     unsigned char frameSteps = ALL_STEPS;
     bool enabled = true;
     bool created = false;

@@ -6,8 +6,33 @@
 namespace wb {
 
 namespace {
+
 constexpr float MAX_FRAME_TIME = 0.25f;
+
+/// Takes the entries numbered in `dead` (ascending) out of `list`, which is in ascending order too,
+/// keeping the others in order; entries before the first dead one are not even read, and no entry
+/// is followed to what it points at. Dropped entries are released in list order.
+template <class T> void DropListed(std::vector<T>& list, const std::vector<std::uint64_t>& dead) {
+    if (dead.empty())
+        return;
+    auto out = std::lower_bound(list.begin(), list.end(), dead.front(),
+                                [](const T& entry, std::uint64_t order) { return entry.order < order; });
+    auto next = dead.begin();
+    for (auto it = out; it != list.end(); ++it) {
+        while (next != dead.end() && *next < it->order)
+            ++next;
+        if (next != dead.end() && *next == it->order) {
+            it->item = {};
+            continue;
+        }
+        if (out != it)
+            *out = std::move(*it);
+        ++out;
+    }
+    list.erase(out, list.end());
 }
+
+} // namespace
 
 Engine::Engine(std::uint64_t seed) : random(seed) {}
 
@@ -98,11 +123,11 @@ void Engine::RunStarts() {
     }
 }
 
-template <class F> void Engine::ForEachUpdatable(std::vector<Component*>& list, F&& step) {
+template <class F> void Engine::ForEachUpdatable(std::vector<Listed<Component*>>& list, F&& step) {
     // Components added during the loop are not stepped until they have started.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+        Component* c = list[i].item;
         if (c->started && c->IsAlive() && c->enabled && c->owner->activeInHierarchy)
             step(*c);
     }
@@ -126,8 +151,9 @@ void Engine::RemoveHook(int id) {
 // ---- objects ----
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent, bool active) {
-    objects.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
-    GameObject& go = *objects.back();
+    objects.push_back({std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))), made});
+    GameObject& go = *objects.back().item;
+    go.listedAs = made++;
     go.activeSelf = active;
     if (parent) {
         go.transform.parent = parent;
@@ -151,13 +177,15 @@ void Engine::OnParentChanged(GameObject& object) {
 }
 
 void Engine::Register(Component& component) {
-    components.push_back(&component);
+    component.listedAs = made++;
+    const Listed<Component*> entry{&component, component.listedAs};
+    components.push_back(entry);
     if (component.frameSteps & Component::FIXED_STEP)
-        fixedSteppers.push_back(&component);
+        fixedSteppers.push_back(entry);
     if (component.frameSteps & Component::FRAME_UPDATE)
-        updaters.push_back(&component);
+        updaters.push_back(entry);
     if (component.frameSteps & Component::LATE_UPDATE)
-        lateUpdaters.push_back(&component);
+        lateUpdaters.push_back(entry);
 }
 
 void Engine::Activate(Component& c) {
@@ -277,9 +305,21 @@ void Engine::Teardown() {
                 finish(*go->components[i]);
         }
 
-        auto isDead = [](Component* c) { return !c->IsAlive(); };
+        // A torn-down object's components all go with it, whatever their state.
+        std::vector<std::uint64_t> deadComponents;
+        std::vector<std::uint64_t> deadObjects;
+        for (Component* c : lone)
+            deadComponents.push_back(c->listedAs);
+        for (GameObject* go : subtree) {
+            deadObjects.push_back(go->listedAs);
+            for (const auto& c : go->components)
+                deadComponents.push_back(c->listedAs);
+        }
+        std::sort(deadComponents.begin(), deadComponents.end());
+        std::sort(deadObjects.begin(), deadObjects.end());
         for (auto* list : {&components, &fixedSteppers, &updaters, &lateUpdaters})
-            list->erase(std::remove_if(list->begin(), list->end(), isDead), list->end());
+            DropListed(*list, deadComponents);
+        auto isDead = [](Component* c) { return !c->IsAlive(); };
         startQueue.erase(std::remove_if(startQueue.begin(), startQueue.end(), isDead), startQueue.end());
 
         for (Component* c : lone) {
@@ -292,8 +332,7 @@ void Engine::Teardown() {
         // Children die with the root; only the object list owns memory.
         for (GameObject* go : subtree)
             go->transform.children.clear();
-        objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return o->tornDown; }),
-                      objects.end());
+        DropListed(objects, deadObjects);
     }
     tearingDown = false;
 }

@@ -70,7 +70,7 @@ public:
     [[nodiscard]] GameObject* Find(const std::string& name) const;
     /// First live component of type T (on active objects unless `includeInactive`).
     template <class T> [[nodiscard]] T* FindComponent(bool includeInactive = false) const {
-        for (Component* c : components)
+        for (const auto& [c, order] : components)
             if (auto* t = dynamic_cast<T*>(c);
                 t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
                 return t;
@@ -78,7 +78,7 @@ public:
     }
     template <class T> [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components)
+        for (const auto& [c, order] : components)
             if (auto* t = dynamic_cast<T*>(c);
                 t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
                 out.push_back(t);
@@ -114,11 +114,18 @@ private:
         int order;
         std::function<void()> fn;
     };
+    /// An entry of a list kept in the order things were made, with its place in that order: teardown
+    /// finds the dead by their numbers instead of reading every live entry, which a big scene does
+    /// not hold in cache.
+    template <class P> struct Listed {
+        P item;
+        std::uint64_t order;
+    };
 
     void RunFixedStep();
     void RunHooks(Phase phase);
     void RunStarts();
-    template <class F> void ForEachUpdatable(std::vector<Component*>& list, F&& step);
+    template <class F> void ForEachUpdatable(std::vector<Listed<Component*>>& list, F&& step);
     void Teardown();
 
     void Register(Component& component);
@@ -133,13 +140,14 @@ private:
     float accumulator = 0.0f;
     double elapsed = 0.0;
     long fixedSteps = 0;
-    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Listed<std::unique_ptr<GameObject>>> objects;
     std::vector<GameObject*> roots;
-    std::vector<Component*> components; // creation order
+    std::vector<Listed<Component*>> components; // creation order
     // The components that take each per-step callback, in creation order.
-    std::vector<Component*> fixedSteppers;
-    std::vector<Component*> updaters;
-    std::vector<Component*> lateUpdaters;
+    std::vector<Listed<Component*>> fixedSteppers;
+    std::vector<Listed<Component*>> updaters;
+    std::vector<Listed<Component*>> lateUpdaters;
+    std::uint64_t made = 0; ///< objects and components made so far
     std::vector<Component*> startQueue;
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;

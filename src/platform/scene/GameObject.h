@@ -100,6 +100,7 @@ private:
     bool surviveSceneLoad = false;
     bool destroyQueued = false;
     bool tornDown = false;
+    std::uint64_t listedAs = 0; ///< the engine's creation count when made
 };
 
 } // namespace wb
