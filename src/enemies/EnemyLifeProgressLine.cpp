@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBounds.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
@@ -26,11 +27,23 @@ EnemyLifeProgressLine& EnemyLifeProgressLine::Create(wb::Transform& enemy) {
     wb::Engine& engine = enemy.Owner().GetEngine();
     wb::GameObject& root = engine.CreateObject("LifeLine", &enemy);
     root.GetTransform().SetLocalPosition({0.0f, HEIGHT, 0.0f});
-    AddBar(engine, root.GetTransform(), "Back", {0.08f, 0.08f, 0.08f, 1.0f}, BACK_SIZE);
+    // The line comes before its bars, so they join the bounds it makes.
     auto& line = root.AddComponent<EnemyLifeProgressLine>();
+    AddBar(engine, root.GetTransform(), "Back", {0.08f, 0.08f, 0.08f, 1.0f}, BACK_SIZE);
     line.fill = &AddBar(engine, root.GetTransform(), "Fill", {0.86f, 0.16f, 0.12f, 1.0f}, FILL_SIZE);
     root.SetActive(false);
     return line;
+}
+
+void EnemyLifeProgressLine::OnCreated() {
+    // Its own bounds, enabled before the bars below it: the bars then hide as one under the interface
+    // instead of riding with the enemy's.
+    if (Owner().GetComponent<wb::RenderBounds>())
+        return;
+    auto& bounds = Owner().AddComponent<wb::RenderBounds>();
+    const wb::Transform* tr = fill.Get();
+    bounds.radius = 0.5f * (tr ? tr->LocalScale().x : WIDTH);
+    bounds.hideUnderInterface = true;
 }
 
 void EnemyLifeProgressLine::Start() {

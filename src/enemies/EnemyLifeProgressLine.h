@@ -11,7 +11,8 @@ class Transform;
 /// A thin bar over an enemy's head showing its share of life; it stays level whichever way the enemy
 /// faces. A bar made for a struck enemy hides itself `SHOW_TIME` seconds after the last hit; a
 /// template may carry its own bar, placed and sized for its model, and mark it `alwaysShown` (the
-/// boss's, over it the whole fight until it dies).
+/// boss's, over it the whole fight until it dies). The bar hides where the interface covers the
+/// screen: it gives its object a `RenderBounds` that hides under the interface unless it has one.
 class EnemyLifeProgressLine : public wb::Component {
 public:
     static constexpr float SHOW_TIME = 2.0f;
@@ -33,6 +34,7 @@ public:
     [[nodiscard]] float Share() const { return share; }
 
 protected:
+    void OnCreated() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include "platform/serialize/TypeRegistry.h"
 #include "ui/AnimatedPopup.h"
 #include "ui/BossFightPopup.h"
+#include "ui/HudArea.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/TopPanelController.h"
 #include "ui/TutorialControlPopup.h"
@@ -87,4 +88,5 @@ void RegisterUiGameTypes() {
         .Field("levelValue", &TopPanelController::levelValue)
         .Field("waveValue", &TopPanelController::waveValue)
         .Field("killedEnemiesValue", &TopPanelController::killedEnemiesValue);
+    registry.Component<HudArea>("HudArea");
 }

@@ -18,6 +18,9 @@ public:
     float radius = 3.0f;
     /// White laid over every part below it, 0 (none) to 1: the blink of a struck character.
     float flash = 0.0f;
+    /// Not drawn while its sphere on the screen touches an area the interface covers
+    /// (`RenderModule::CoverScreen`): bars over heads never show through the interface.
+    bool hideUnderInterface = false;
 
 protected:
     void OnEnabled() override;

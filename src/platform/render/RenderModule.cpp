@@ -93,8 +93,9 @@ void RenderModule::CollectRenderers() {
         // A position and a scale are cheaper than the matrix an unseen group never needs.
         const Transform& t = group->GetTransform();
         const glm::vec3 scale = glm::abs(t.LossyScale());
-        if (group->members.Items().empty() ||
-            !MayBeSeen(t.Position(), group->radius * std::max({scale.x, scale.y, scale.z})))
+        const float radius = group->radius * std::max({scale.x, scale.y, scale.z});
+        if (group->members.Items().empty() || !MayBeSeen(t.Position(), radius) ||
+            (group->hideUnderInterface && UnderInterface(t.Position(), radius)))
             continue;
         CollectAll(group->members.Items(), disc, opacity, group->flash);
     }
@@ -217,6 +218,30 @@ void RenderModule::AddParticles(const Camera& camera) {
 }
 
 void RenderModule::DrawWorld() {
+    DrawCameras();
+    coveredAreas.clear();
+}
+
+bool RenderModule::UnderInterface(const glm::vec3& centre, float radius) const {
+    if (coveredAreas.empty())
+        return false;
+    // MayBeSeen has just brought the views up to date.
+    for (const render::CameraView& view : views) {
+        const glm::vec3 at = view.WorldToScreen(centre);
+        if (at.z <= 0.0f)
+            continue;
+        const glm::mat4& v = view.View();
+        const glm::vec3 up(v[0][1], v[1][1], v[2][1]);
+        const float r = glm::length(glm::vec2(view.WorldToScreen(centre + radius * up)) - glm::vec2(at));
+        for (const render::PixelRect& a : coveredAreas)
+            if (at.x + r > static_cast<float>(a.x) && at.x - r < static_cast<float>(a.x + a.width) &&
+                at.y + r > static_cast<float>(a.y) && at.y - r < static_cast<float>(a.y + a.height))
+                return true;
+    }
+    return false;
+}
+
+void RenderModule::DrawCameras() {
     if (!renderer)
         return;
     renderer->BeginFrame(screenWidth, screenHeight);

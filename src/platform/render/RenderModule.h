@@ -55,6 +55,12 @@ public:
     /// Figures of the last frame drawn.
     [[nodiscard]] const render::FrameStats& Stats() const { return stats; }
 
+    /// An area of the screen (pixels, origin bottom-left) that the interface covers in the next drawing
+    /// of the world; groups that hide under the interface stay out of it. Forgotten once the world is
+    /// drawn, so the interface tells it again every frame.
+    void CoverScreen(const render::PixelRect& area) { coveredAreas.push_back(area); }
+    [[nodiscard]] const std::vector<render::PixelRect>& CoveredAreas() const { return coveredAreas; }
+
     /// Draws the world of every camera now (the hook at RENDER_ORDER_WORLD calls it).
     void DrawWorld();
     /// Moves every effect and particle by the frame time (the hook at RENDER_ORDER_PARTICLES calls it).
@@ -76,7 +82,9 @@ private:
     friend class RenderSettings;
     friend class RenderBounds;
 
+    void DrawCameras();
     void CollectRenderers();
+    [[nodiscard]] bool UnderInterface(const glm::vec3& centre, float radius) const;
     void CollectAll(const std::vector<MeshRenderer*>& list, render::MeshId disc, float opacity,
                     float flash = 0.0f);
     /// Queues the renderer, its blob shadow and, when `flash` > 0, its white overlay.
@@ -109,6 +117,7 @@ private:
     std::vector<Camera*> cameraOrder;
     /// The cameras' views as MayBeSeen found them in frame `viewsFrame`.
     std::vector<render::CameraView> views;
+    std::vector<render::PixelRect> coveredAreas;
     long viewsFrame = -1;
     bool frameStarted = false;
     int hooks[3] = {0, 0, 0};

@@ -36,7 +36,9 @@ void RegisterRenderTypes() {
         .Field("meshRotation", &MeshRenderer::meshRotation)
         .Field("meshScale", &MeshRenderer::meshScale);
 
-    r.Component<RenderBounds>("RenderBounds").Field("radius", &RenderBounds::radius);
+    r.Component<RenderBounds>("RenderBounds")
+        .Field("radius", &RenderBounds::radius)
+        .Field("hideUnderInterface", &RenderBounds::hideUnderInterface);
 
     r.Component<ScreenEdgeFlash>("ScreenEdgeFlash")
         .Field("color", &ScreenEdgeFlash::color)

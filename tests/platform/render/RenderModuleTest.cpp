@@ -255,5 +255,30 @@ TEST_F(RenderModuleTest, AMeshPathIsReadFromTheAssetsOnceAndABrokenFileIsNamedOn
     std::filesystem::remove_all(root);
 }
 
+TEST_F(RenderModuleTest, BoundsThatHideUnderTheInterfaceStayOutWhereItCoversTheScreenForThatFrame) {
+    TopDownCamera(); // 15 pixels a unit; world (0, 0, 0) at the middle of the 800 x 600 screen
+    auto bar = [&](const glm::vec3& at, bool hides) {
+        GameObject& root = engine.CreateObject("Bar");
+        root.GetTransform().SetPosition(at);
+        auto& bounds = root.AddComponent<RenderBounds>();
+        bounds.radius = 0.5f;
+        bounds.hideUnderInterface = hides;
+        engine.CreateObject("Box", &root.GetTransform()).AddComponent<MeshRenderer>("Box");
+    };
+    bar({0.0f, 0.0f, 10.0f}, true);  // at pixel y 450, under the top band
+    bar({0.0f, 0.0f, 9.4f}, true);   // at y 441, its 7.5 pixel radius reaching into the band
+    bar({0.0f, 0.0f, -10.0f}, true); // at y 150, clear of it
+    bar({0.0f, 0.0f, 10.0f}, false); // under the band, but not one that hides
+    const render::PixelRect topBand{0, 445, 800, 155};
+
+    Module().CoverScreen(topBand);
+    Step();
+    EXPECT_EQ(device->InstancesOf(Mesh("Box")).size(), 2u) << "the two under the band are left out";
+
+    Step();
+    EXPECT_EQ(device->InstancesOf(Mesh("Box")).size(), 4u)
+        << "a frame that is not told of the band shows all";
+}
+
 } // namespace
 } // namespace wb
