@@ -3,6 +3,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/render/RenderBounds.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/Silhouette.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,6 +34,10 @@ void MeshRenderer::OnEnabled() {
     for (const Transform* t = &GetTransform(); t && !group; t = t->Parent())
         if (auto* bounds = t->Owner().GetComponent<RenderBounds>(); bounds && bounds->IsActiveAndEnabled())
             group = bounds;
+    silhouette = nullptr;
+    for (const Transform* t = &GetTransform(); t && !silhouette; t = t->Parent())
+        if (auto* s = t->Owner().GetComponent<Silhouette>(); s && s->IsActiveAndEnabled())
+            silhouette = s;
     if (group)
         group->members.Add(*this, rosterSlot);
     else

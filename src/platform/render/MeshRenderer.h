@@ -10,6 +10,7 @@
 namespace wb {
 
 class RenderBounds;
+class Silhouette;
 
 /// Draws a mesh at its object's transform in one material colour, placed inside the object by its mesh
 /// pose (so a character's bone can carry its limb without an object of its own). Objects that share a
@@ -56,6 +57,7 @@ protected:
 private:
     friend class RenderModule;
     friend class RenderBounds;
+    friend class Silhouette;
     friend void RegisterRenderTypes();
 
     std::string mesh = "Box";
@@ -74,6 +76,8 @@ private:
     bool posed = false;
     /// In its group's list, or in the module's when null.
     RenderBounds* group = nullptr;
+    /// Shows it where others cover it; cleared by the silhouette when that is disabled.
+    Silhouette* silhouette = nullptr;
     int rosterSlot = -1;
     // The mesh id resolved on the renderer with `resolvedGeneration` (-1: the name changed).
     int resolvedGeneration = -1;

@@ -10,6 +10,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderBounds.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Silhouette.h"
 #include "platform/resources/Resources.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -161,6 +162,8 @@ void RenderModule::Collect(MeshRenderer& r, render::MeshId disc, float opacity, 
     item.shading = r.shading;
     item.blend = r.blend == render::Blend::Opaque && r.color.a < 0.999f ? render::Blend::Alpha : r.blend;
     item.layerBit = 1u << (static_cast<unsigned>(r.layer) & 31u);
+    if (r.silhouette && item.blend == render::Blend::Opaque)
+        AddSilhouette(item, *r.silhouette);
     queue.Add(item);
     if (flash > 0.0f) {
         // The same surface again, light added on top: it whitens whatever colours the mesh has.
@@ -190,6 +193,16 @@ void RenderModule::Collect(MeshRenderer& r, render::MeshId disc, float opacity, 
         shadow.layerBit = item.layerBit;
         queue.Add(shadow);
     }
+}
+
+void RenderModule::AddSilhouette(render::DrawItem& item, const Silhouette& silhouette) {
+    item.silhouetted = true;
+    render::DrawItem covered = item;
+    covered.silhouetted = false;
+    covered.color = render::ToRender(silhouette.color);
+    covered.shading = render::Shading::Unlit;
+    covered.blend = render::Blend::Behind;
+    queue.Add(covered);
 }
 
 void RenderModule::AddParticles(const Camera& camera) {

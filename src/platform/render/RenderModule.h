@@ -16,6 +16,7 @@ class MeshRenderer;
 class ParticleEffect;
 class RenderSettings;
 class RenderBounds;
+class Silhouette;
 namespace render {
 class Renderer;
 }
@@ -92,6 +93,8 @@ private:
     /// The renderer's mesh of that name; a name with a '/' is a mesh file below the assets
     /// ("meshes/hero/Head" reads "meshes/hero/Head.mesh"), loaded the first time it is asked for.
     render::MeshId ResolveMesh(const MeshRenderer& r);
+    /// Marks `item` as silhouetted and adds its silhouette.
+    void AddSilhouette(render::DrawItem& item, const Silhouette& silhouette);
     void AddParticles(const Camera& camera);
     render::SceneLighting CurrentLighting() const;
     void Flush();

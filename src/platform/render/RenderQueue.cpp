@@ -7,10 +7,26 @@ namespace wb::render {
 namespace {
 constexpr std::uint32_t NONE = ~0u;
 
-/// Sort key: blend first (opaque, alpha, additive), then shading, then mesh.
+/// Stages in the order they draw, and the blend of each.
+constexpr Blend STAGE_BLEND[] = {Blend::Opaque, Blend::Behind, Blend::Opaque, Blend::Alpha, Blend::Additive};
+
+std::uint64_t StageOf(const DrawItem& item) {
+    switch (item.blend) {
+    case Blend::Opaque:
+        return item.silhouetted ? 2 : 0;
+    case Blend::Behind:
+        return 1;
+    case Blend::Alpha:
+        return 3;
+    case Blend::Additive:
+        return 4;
+    }
+    return 0;
+}
+
+/// Sort key: the stage first, then shading, then mesh.
 std::uint64_t KeyOf(const DrawItem& item) {
-    return (static_cast<std::uint64_t>(item.blend) << 40) | (static_cast<std::uint64_t>(item.shading) << 32) |
-           item.mesh;
+    return (StageOf(item) << 40) | (static_cast<std::uint64_t>(item.shading) << 32) | item.mesh;
 }
 } // namespace
 
@@ -53,7 +69,7 @@ void RenderQueue::Build(const CameraView& view, std::uint32_t cullingMask) {
     for (std::uint32_t b : bucketOrder) {
         Bucket& bucket = buckets[b];
         bucket.next = offset;
-        const auto blend = static_cast<Blend>(bucket.key >> 40);
+        const Blend blend = STAGE_BLEND[bucket.key >> 40];
         const auto shading = static_cast<Shading>((bucket.key >> 32) & 0xff);
         batches.push_back(
             {static_cast<MeshId>(bucket.key & 0xffffffffu), shading, blend, offset, bucket.count});

@@ -20,6 +20,9 @@ struct DrawItem {
     Blend blend = Blend::Opaque;
     /// One bit: the item's layer; a camera draws it when its culling mask has that bit.
     std::uint32_t layerBit = 1;
+    /// An opaque part with a silhouette: drawn after the silhouettes, so those show only where other
+    /// things cover it, not where it covers itself.
+    bool silhouetted = false;
 };
 
 /// Items that share mesh, shading and blend, drawn as one instanced call.
@@ -32,7 +35,8 @@ struct Batch {
 };
 
 /// Collects a frame's draw items, then per camera culls them and groups them into instanced batches:
-/// opaque ones first, then alpha-blended ones (each batch far to near), then additive ones.
+/// opaque ones first, then silhouettes and the opaque parts they belong to, then alpha-blended ones
+/// (each batch far to near), then additive ones.
 /// Buffers are kept between frames so a steady scene allocates nothing.
 class RenderQueue {
 public:

@@ -6,6 +6,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderBounds.h"
 #include "platform/render/ScreenEdgeFlash.h"
+#include "platform/render/Silhouette.h"
 #include "platform/render/Tracer.h"
 
 namespace wb {
@@ -36,6 +37,7 @@ void RegisterRenderTypes() {
         .Field("meshRotation", &MeshRenderer::meshRotation)
         .Field("meshScale", &MeshRenderer::meshScale);
 
+    r.Component<Silhouette>("Silhouette").Field("color", &Silhouette::color);
     r.Component<RenderBounds>("RenderBounds")
         .Field("radius", &RenderBounds::radius)
         .Field("hideUnderInterface", &RenderBounds::hideUnderInterface);

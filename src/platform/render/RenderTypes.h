@@ -28,6 +28,7 @@ enum class Blend {
     Opaque,   ///< depth written
     Alpha,    ///< blended over, no depth write
     Additive, ///< added to what is below, no depth write
+    Behind,   ///< the colour as it is, only where something nearer is already drawn; no depth write
 };
 
 enum class TextureFormat : std::uint8_t {

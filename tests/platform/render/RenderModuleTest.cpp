@@ -1,6 +1,7 @@
 #include "RenderSceneFixture.h"
 
 #include "platform/render/MeshFile.h"
+#include "platform/render/Silhouette.h"
 #include "platform/resources/Resources.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -278,6 +279,37 @@ TEST_F(RenderModuleTest, BoundsThatHideUnderTheInterfaceStayOutWhereItCoversTheS
     Step();
     EXPECT_EQ(device->InstancesOf(Mesh("Box")).size(), 4u)
         << "a frame that is not told of the band shows all";
+}
+
+TEST_F(RenderModuleTest, ASilhouetteDrawsAfterTheOthersOpaquePartsAndBeforeItsOwnAndGoesWithIt) {
+    TopDownCamera();
+    Figure({5.0f, 0.0f, 0.0f}); // a zombie: capsule, head, shadow
+    GameObject& hero = Figure({0.0f, 0.0f, 0.0f});
+    auto& silhouette = hero.AddComponent<Silhouette>();
+    silhouette.color = {0.0f, 1.0f, 1.0f, 1.0f};
+    // Parts enabled after it take it too: the gun.
+    engine.CreateObject("Gun", &hero.GetTransform()).AddComponent<MeshRenderer>("Cylinder");
+    Step();
+    using render::Blend;
+    std::vector<Blend> order;
+    for (const auto& d : device->draws)
+        order.push_back(d.blend);
+    const std::vector<Blend> expected = {
+        Blend::Opaque, Blend::Opaque,                // the zombie's capsule and head
+        Blend::Behind, Blend::Behind, Blend::Behind, // the hero's capsule, head and gun where covered
+        Blend::Opaque, Blend::Opaque, Blend::Opaque, // the hero's own parts over them
+        Blend::Alpha,                                // both shadows
+    };
+    EXPECT_EQ(order, expected);
+    const auto& behind = device->draws[2];
+    EXPECT_EQ(behind.shading, render::Shading::Unlit);
+    EXPECT_TRUE(Near(device->uploaded[behind.first].color, {0.0f, 1.0f, 1.0f, 1.0f}));
+
+    engine.Destroy(silhouette);
+    Step();
+    for (const auto& d : device->draws)
+        EXPECT_NE(d.blend, Blend::Behind) << "gone with its silhouette";
+    EXPECT_EQ(device->InstancesOf(Mesh("Capsule")).size(), 2u);
 }
 
 } // namespace

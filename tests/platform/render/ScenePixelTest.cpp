@@ -6,6 +6,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderHost.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/Silhouette.h"
 #include "platform/scene/Engine.h"
 #include "support/LogRecorder.h"
 
@@ -140,6 +141,25 @@ TEST_F(ScenePixels, TheMarkerFlashesRedAndTheSirenTurnsTheLightRed) {
     // Lit by red only (plus ambient), the green zombie loses most of its green.
     const Rgb zombieBody = At(shot, {4.0f, 1.6f, 2.0f});
     EXPECT_LT(zombieBody.g, 140);
+}
+
+TEST_F(ScenePixels, AFigureWithASilhouetteShowsItsColourWhereSomethingCoversItAndNowhereElse) {
+    hero->AddComponent<Silhouette>().color = {1.0f, 0.0f, 1.0f, 1.0f};
+    const Rgb open = At(Draw("scene_pixels_silhouette_open.png"), {0.0f, 1.6f, 0.0f});
+    EXPECT_GT(open.b, open.r + 40) << "in the open the hero shows its own blue";
+
+    // A block on the line from the camera to the hero's chest.
+    GameObject& block = engine.CreateObject("Block");
+    block.GetTransform().SetPosition({0.0f, 5.0f, -2.4f});
+    block.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    block.AddComponent<MeshRenderer>("Box", Color{0.5f, 0.5f, 0.5f, 1.0f});
+    const render::Image shot = Draw("scene_pixels_silhouette.png");
+    const Rgb covered = At(shot, {0.0f, 1.6f, 0.0f});
+    EXPECT_GT(covered.r, 200);
+    EXPECT_LT(covered.g, 60);
+    EXPECT_GT(covered.b, 200);
+    const Rgb zombieBody = At(shot, {4.0f, 1.6f, 2.0f});
+    EXPECT_GT(zombieBody.g, zombieBody.b + 40) << "the zombie, uncovered and without one, is as it was";
 }
 
 } // namespace

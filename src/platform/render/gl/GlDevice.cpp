@@ -333,9 +333,10 @@ void Device::UploadInstances(std::span<const InstanceData> instances) {
 }
 
 void Device::SetBlend(Blend blend) const {
-    if (blend == Blend::Opaque) {
+    gl.DepthFunc(blend == Blend::Behind ? GL_GREATER : GL_LEQUAL);
+    if (blend == Blend::Opaque || blend == Blend::Behind) {
         gl.Disable(GL_BLEND);
-        gl.DepthMask(GL_TRUE);
+        gl.DepthMask(blend == Blend::Opaque ? GL_TRUE : GL_FALSE);
         gl.Enable(GL_CULL_FACE);
         return;
     }
