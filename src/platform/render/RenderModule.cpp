@@ -200,7 +200,7 @@ void RenderModule::AddSilhouette(render::DrawItem& item, const Silhouette& silho
     render::DrawItem covered = item;
     covered.silhouetted = false;
     covered.color = render::ToRender(silhouette.color);
-    covered.shading = render::Shading::Unlit;
+    covered.shading = render::Shading::Flat;
     covered.blend = render::Blend::Behind;
     queue.Add(covered);
 }

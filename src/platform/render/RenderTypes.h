@@ -22,6 +22,7 @@ enum class Shading {
     Ground,   ///< lit, with soft tiles and grid lines laid out in world x-z
     Unlit,    ///< the colour as it is
     SoftDisc, ///< unlit, alpha fading from the centre of the uv square to its rim (blob shadows, particles)
+    Flat, ///< the material colour alone: no light, no fog, the mesh's vertex colours left out (silhouettes)
 };
 
 enum class Blend {

@@ -302,7 +302,7 @@ TEST_F(RenderModuleTest, ASilhouetteDrawsAfterTheOthersOpaquePartsAndBeforeItsOw
     };
     EXPECT_EQ(order, expected);
     const auto& behind = device->draws[2];
-    EXPECT_EQ(behind.shading, render::Shading::Unlit);
+    EXPECT_EQ(behind.shading, render::Shading::Flat);
     EXPECT_TRUE(Near(device->uploaded[behind.first].color, {0.0f, 1.0f, 1.0f, 1.0f}));
 
     engine.Destroy(silhouette);

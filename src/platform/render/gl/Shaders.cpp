@@ -14,6 +14,7 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aVertexColor;
 
 uniform mat4 uViewProjection;
+uniform int uShading;
 
 out vec3 vWorld;
 out vec3 vNormal;
@@ -30,13 +31,13 @@ void main() {
     vNormal = m * (aNormal / scale2);
     vWorld = world.xyz;
     vUv = aUv;
-    vColor = aColor * aVertexColor;
+    vColor = uShading == 4 ? aColor : aColor * aVertexColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const MESH_FRAGMENT = R"(
-uniform int uShading; // render::Shading: 0 lit, 1 ground, 2 unlit, 3 soft disc
+uniform int uShading; // render::Shading: 0 lit, 1 ground, 2 unlit, 3 soft disc, 4 flat
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -85,7 +86,7 @@ void main() {
         if (color.a < 0.004)
             discard;
     }
-    if (uFogRange.y > uFogRange.x) {
+    if (uFogRange.y > uFogRange.x && uShading != 4) {
         float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
         color.rgb = mix(color.rgb, uFogColor, fog);
     }
