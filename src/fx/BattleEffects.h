@@ -17,8 +17,13 @@ struct BattleEffectsComponent {
     wb::Handle<wb::ParticleEffect> bloodStain;
     /// Lit when the hero is hurt.
     wb::Handle<wb::ScreenEdgeFlash> hurtEdge;
-    /// Seconds a struck enemy stays whitened.
-    float hitBlinkTime = 0.1f;
+    /// Seconds a struck enemy stays whitened, and how white it turns at first (0 to 1): a blast strikes
+    /// a crowd at once, and a crowd fully white hides the blast.
+    float hitBlinkTime = 0.08f;
+    float hitBlinkStrength = 0.6f;
+    /// The hurt edge lights again only once it has faded below this strength, so a hero in a crowd sees
+    /// it pulse rather than stay red.
+    float hurtRetrigger = 0.35f;
     /// Stains laid under an enemy killed; a struck one gets one now and then.
     int deathStains = 3;
 };

@@ -13,6 +13,10 @@ void RegisterFxTypes() {
         .Field("hurtEdge", &BattleEffectsComponent::hurtEdge)
         .Field("hitBlinkTime", &BattleEffectsComponent::hitBlinkTime)
         .NotNegative()
+        .Field("hitBlinkStrength", &BattleEffectsComponent::hitBlinkStrength)
+        .NotNegative()
+        .Field("hurtRetrigger", &BattleEffectsComponent::hurtRetrigger)
+        .NotNegative()
         .Field("deathStains", &BattleEffectsComponent::deathStains)
         .NotNegative();
     r.Component<BattleEffectsComponentProvider>("BattleEffectsComponentProvider")

@@ -3,6 +3,7 @@
 void HeroHurtSystem::Run() {
     if (filterHurt->IsEmpty() || filterLook->IsEmpty())
         return;
-    if (wb::ScreenEdgeFlash* edge = filterLook->Get<BattleEffectsComponent>(0).hurtEdge.Get())
+    const BattleEffectsComponent& look = filterLook->Get<BattleEffectsComponent>(0);
+    if (wb::ScreenEdgeFlash* edge = look.hurtEdge.Get(); edge && edge->Strength() < look.hurtRetrigger)
         edge->Flash();
 }

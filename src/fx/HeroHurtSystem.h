@@ -6,7 +6,7 @@
 #include "platform/ecs/EcsSystems.h"
 
 /// Lights the red edge of the screen when the living hero is struck, so a hit is felt while the
-/// eyes are on the crowd.
+/// eyes are on the crowd; under a stream of hits it pulses instead of staying lit.
 class HeroHurtSystem final : public wb::IEcsRunSystem {
 public:
     void Declare(wb::EcsInjector& inj) override { inj.Fields(filterHurt, filterLook); }

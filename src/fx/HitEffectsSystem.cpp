@@ -29,7 +29,7 @@ void HitEffectsSystem::Run() {
     if (filterLook->IsEmpty())
         return;
     const BattleEffectsComponent& look = filterLook->Get<BattleEffectsComponent>(0);
-    FadeBlinks(clock->deltaTime, look.hitBlinkTime);
+    FadeBlinks(clock->deltaTime, look);
     for (int i : *filterHits) {
         const wb::Transform* tr = filterHits->Get<MovableModelComponent>(i).Transform.Get();
         if (!tr)
@@ -40,7 +40,7 @@ void HitEffectsSystem::Run() {
         const glm::vec3 chest = feet + glm::vec3(0.0f, CHEST_HEIGHT * size, 0.0f);
         SendOff(look.hitEffects, chest, size);
         if (bounds)
-            StartBlink(*bounds, look.hitBlinkTime);
+            StartBlink(*bounds, look);
         wb::ParticleEffect* stain = look.bloodStain.Get();
         if (filterHits->Get<DamagableTag>(i).Life <= 0.0f) {
             SendOff(look.deathEffects, chest, size);
@@ -53,17 +53,20 @@ void HitEffectsSystem::Run() {
     }
 }
 
-void HitEffectsSystem::FadeBlinks(float dt, float blinkTime) {
+void HitEffectsSystem::FadeBlinks(float dt, const BattleEffectsComponent& look) {
     for (Blink& blink : blinks) {
         blink.left -= dt;
         if (wb::RenderBounds* bounds = blink.bounds.Get())
-            bounds->flash = blinkTime > 0.0f ? std::max(blink.left, 0.0f) / blinkTime : 0.0f;
+            bounds->flash = look.hitBlinkTime > 0.0f
+                                ? look.hitBlinkStrength * std::max(blink.left, 0.0f) / look.hitBlinkTime
+                                : 0.0f;
     }
     std::erase_if(blinks, [](const Blink& blink) { return blink.left <= 0.0f || !blink.bounds; });
 }
 
-void HitEffectsSystem::StartBlink(wb::RenderBounds& bounds, float blinkTime) {
-    bounds.flash = 1.0f;
+void HitEffectsSystem::StartBlink(wb::RenderBounds& bounds, const BattleEffectsComponent& look) {
+    const float blinkTime = look.hitBlinkTime;
+    bounds.flash = look.hitBlinkStrength;
     const auto same = std::find_if(blinks.begin(), blinks.end(),
                                    [&](const Blink& blink) { return blink.bounds.Get() == &bounds; });
     if (same != blinks.end())

@@ -33,8 +33,8 @@ private:
         wb::Handle<wb::RenderBounds> bounds;
         float left;
     };
-    void FadeBlinks(float dt, float blinkTime);
-    void StartBlink(wb::RenderBounds& bounds, float blinkTime);
+    void FadeBlinks(float dt, const BattleEffectsComponent& look);
+    void StartBlink(wb::RenderBounds& bounds, const BattleEffectsComponent& look);
     void Stain(wb::ParticleEffect& stain, const glm::vec3& feet, float spread);
 
     const wb::GameClock* clock = nullptr;

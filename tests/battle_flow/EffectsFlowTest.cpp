@@ -3,6 +3,7 @@
 
 #include "platform/render/RenderBounds.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/ScreenEdgeFlash.h"
 #include "platform/render/Tracer.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr float BATTLE_SECONDS = 90.0f;
+constexpr float BATTLE_SECONDS = 180.0f;
 
 json Read(const fs::path& file) {
     std::ifstream in(file);
@@ -75,6 +76,7 @@ TEST(EffectsFlow, EffectsShowInTheBattleAndTheSameSeedPlaysTheSameWithoutThem) {
     int mostStains = 0;
     int mostTracers = 0;
     bool blinked = false;
+    bool hurtShown = false;
     const auto look = [&](wb::Engine& engine) {
         const auto particles = engine.Module<wb::RenderModule>().Particles().Particles();
         mostStains =
@@ -86,12 +88,15 @@ TEST(EffectsFlow, EffectsShowInTheBattleAndTheSameSeedPlaysTheSameWithoutThem) {
         mostTracers = std::max(mostTracers, flying);
         for (const wb::RenderBounds* body : engine.FindComponents<wb::RenderBounds>())
             blinked = blinked || body->flash > 0.0f;
+        if (const auto* edge = engine.FindComponent<wb::ScreenEdgeFlash>())
+            hurtShown = hurtShown || edge->Strength() > 0.0f;
     };
     const auto with = PlayBattle(shipped, 1, BATTLE_SECONDS, look);
     ASSERT_TRUE(with);
     EXPECT_GT(mostStains, 3) << "kills leave stains on the ground";
     EXPECT_GT(mostTracers, 0) << "shots fly tracers";
     EXPECT_TRUE(blinked) << "struck enemies blink";
+    EXPECT_TRUE(hurtShown) << "the hero was struck: the screen's edge lit";
 
     wb::test::TempFolder temp;
     const fs::path bare = temp.Path() / "assets";
