@@ -74,10 +74,18 @@ std::string JsonList(const std::vector<std::string>& items) {
     return "[" + out + "]";
 }
 
-std::string JsonMap(const std::map<std::string, int>& items) {
+std::string JsonNumber(int value) {
+    return std::to_string(value);
+}
+
+std::string JsonNumber(float value) {
+    return fmt::format("{:.1f}", value);
+}
+
+template <class V> std::string JsonMap(const std::map<std::string, V>& items) {
     std::string out;
     for (const auto& [name, value] : items)
-        out += fmt::format("{}\"{}\": {}", out.empty() ? "" : ", ", name, value);
+        out += fmt::format("{}\"{}\": {}", out.empty() ? "" : ", ", name, JsonNumber(value));
     return "{" + out + "}";
 }
 
@@ -96,14 +104,14 @@ std::string ToJson(const BattleReport& r) {
                        "\"life\": {:.1f}, \"result\": \"{}\", \"mostEnemiesAlive\": {}, "
                        "\"bosses\": {{\"appeared\": {}, \"killed\": {}, \"fightStart\": {}, "
                        "\"secondsToKill\": {}}}, "
-                       "\"upgrades\": {}, \"guns\": {}, \"abilities\": {}, "
+                       "\"upgrades\": {}, \"guns\": {}, \"damageByWeapon\": {}, \"abilities\": {}, "
                        "\"ads\": {{\"shown\": {}, \"refused\": {}, \"clicked\": {}}}, "
                        "\"frameCpuMs\": {{\"mean\": {:.3f}, \"p99\": {:.3f}, \"max\": {:.3f}}}}}",
                        r.seconds, r.frames, r.kills, r.level, r.experience, r.wave, r.life, r.result,
                        r.mostEnemiesAlive, r.bossesAppeared, r.bossesKilled, JsonSeconds(r.bossFightStart),
                        JsonSeconds(r.bossSecondsToKill), JsonList(r.upgrades), JsonMap(r.guns),
-                       JsonMap(r.abilities), r.adsShown, r.adsRefused, r.adsClicked, r.frameMsMean,
-                       r.frameMsP99, r.frameMsMax);
+                       JsonMap(r.damageByWeapon), JsonMap(r.abilities), r.adsShown, r.adsRefused,
+                       r.adsClicked, r.frameMsMean, r.frameMsP99, r.frameMsMax);
 }
 
 BattleSession::BattleSession(Engine& engine) : engine(engine), choices(std::make_shared<ChoiceRecorder>()) {
@@ -167,9 +175,13 @@ void BattleSession::ReportHero(BattleReport& r) const {
     const IPlayerData* data = OnStartup<IPlayerData>(engine);
     if (!data)
         return;
-    for (int t = 0; t < static_cast<int>(GunType::Count); ++t)
-        if (const std::shared_ptr<const PlayerGunInfo> gun = data->GetGunData(static_cast<GunType>(t)))
-            r.guns[EnumName(static_cast<GunType>(t))] = gun->GunLevel();
+    for (int t = 0; t < static_cast<int>(GunType::Count); ++t) {
+        const auto type = static_cast<GunType>(t);
+        if (const std::shared_ptr<const PlayerGunInfo> gun = data->GetGunData(type))
+            r.guns[EnumName(type)] = gun->GunLevel();
+        if (const float damage = data->WeaponDamage(type); damage > 0.0f)
+            r.damageByWeapon[EnumName(type)] = damage;
+    }
     for (int a = 0; a < upgrade_offers::CARD_COUNT; ++a)
         r.abilities[EnumName(upgrade_offers::AbilityOf(a))] =
             data->GetAbilityLevel(upgrade_offers::AbilityOf(a));

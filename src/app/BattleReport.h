@@ -38,6 +38,8 @@ struct BattleReport {
     std::vector<std::string> upgrades;
     /// The hero's guns by name, with their levels.
     std::map<std::string, int> guns;
+    /// Damage each weapon of the hero dealt, by name; weapons that dealt none are left out.
+    std::map<std::string, float> damageByWeapon;
     /// Upgrades taken of each ability, by name.
     std::map<std::string, int> abilities;
     /// Interstitials that were on screen, that could not show, and that the player clicked.

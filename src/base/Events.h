@@ -1,4 +1,5 @@
 #pragma once
+#include "base/DamageSource.h"
 #include "platform/ecs/EcsEntity.h"
 #include "platform/scene/Object.h"
 
@@ -11,9 +12,11 @@ class GameObject;
 // Records that live until the end of the next run of the per-frame group, where they are removed
 // from every entity in this order: BulletColliderEvent, CollideWithBonusEvent, EquipNewWeaponEvent.
 
-/// A hit on the entity that carries it; a later hit in the same frame overwrites the power.
+/// A hit on the entity that carries it; a later hit in the same frame overwrites it whole, power and
+/// source together.
 struct BulletColliderEvent {
     float DamagePower{};
+    DamageSource Source;
 };
 
 /// The hero touched a pickup (on a message entity).

@@ -31,6 +31,9 @@ public:
     virtual float GetAbilityValue(Ability ability) const = 0;
     /// Upgrades taken of the ability; 1 when it has no entry (before Setup).
     virtual int GetAbilityLevel(Ability ability) const = 0;
+    /// Damage the hero's weapon of the type has dealt in this battle, counting no hit past the life it
+    /// took; 0 for a weapon that dealt none.
+    virtual float WeaponDamage(GunType gunType) const = 0;
     /// The hero's gun of the type, or none.
     virtual std::shared_ptr<const PlayerGunInfo> GetGunData(GunType gunType) const = 0;
     /// Puts the battle state at its start.

@@ -17,6 +17,8 @@ public:
     virtual void LevelUpNow() = 0;
     virtual void SetLevelResultState(::LevelResultState result) = 0;
     virtual void KillEnemyNow() = 0;
+    /// Adds to the damage the weapon of the type has dealt in this battle.
+    virtual void AddWeaponDamage(GunType gunType, float damage) = 0;
     /// Unlocks the gun or raises its level; the first gun chosen replaces the pistol.
     virtual void UnlockGunAndLevelUp(GunType gunType) = 0;
     virtual void UpgradeLevelNow(Ability ability) = 0;

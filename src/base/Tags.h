@@ -1,5 +1,6 @@
 #pragma once
 #include "base/BattleEnums.h"
+#include "base/DamageSource.h"
 #include "base/Enums.h"
 #include "platform/scene/Object.h"
 
@@ -67,6 +68,8 @@ struct DoDamageTag {
     float Damage{};
     /// The object is destroyed after its first damaging contact.
     bool SelfDestroy{};
+    /// Whose damage it is; set by the factory.
+    DamageSource Source;
 };
 
 struct DyingEnemyTag {

@@ -14,6 +14,11 @@ int PlayerData::GetAbilityLevel(Ability ability) const {
     return it == abilityLevels.end() ? 1 : it->second;
 }
 
+float PlayerData::WeaponDamage(GunType gunType) const {
+    const auto index = static_cast<std::size_t>(gunType);
+    return index < weaponDamage.size() ? weaponDamage[index] : 0.0f;
+}
+
 std::shared_ptr<const PlayerGunInfo> PlayerData::GetGunData(GunType gunType) const {
     const auto it = dictGuns.find(gunType);
     return it == dictGuns.end() ? nullptr : it->second;
@@ -25,6 +30,7 @@ void PlayerData::Setup() {
     upgradeStage.SetValue(0);
     curEnemiesWave.SetValue(0);
     killedEnemies.SetValue(0);
+    weaponDamage.fill(0.0f);
 
     abilityLevels[Ability::Speed] = 0;
     abilities[Ability::Speed] = 1.0f;

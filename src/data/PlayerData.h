@@ -4,6 +4,8 @@
 #include "platform/di/Service.h"
 #include "platform/scene/Component.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -23,9 +25,10 @@ public:
 
     float GetAbilityValue(Ability ability) const override;
     int GetAbilityLevel(Ability ability) const override;
+    float WeaponDamage(GunType gunType) const override;
     std::shared_ptr<const PlayerGunInfo> GetGunData(GunType gunType) const override;
-    /// Level 1, full life, no upgrades, first wave, no kills; abilities at their start; the pistol alone.
-    /// Experience, coins and the last battle's time stay.
+    /// Level 1, full life, no upgrades, first wave, no kills, no damage dealt; abilities at their start; the
+    /// pistol alone. Experience, coins and the last battle's time stay.
     void Setup() override;
 
     /// Designer data; filled by the injection container.
@@ -42,6 +45,8 @@ protected:
     Property<int> curEnemiesWave{0};
     Property<int> killedEnemies{0};
     Property<float> lastGameTime{0.0f};
+    /// Damage dealt in this battle, by `GunType`.
+    std::array<float, static_cast<std::size_t>(GunType::Count)> weaponDamage{};
     std::map<Ability, float> abilities;
     std::map<Ability, int> abilityLevels;
     /// Game time (s) at which the battle started.

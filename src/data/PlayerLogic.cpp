@@ -115,6 +115,12 @@ void PlayerLogic::KillEnemyNow() {
     killedEnemies.SetValue(killedEnemies.Value() + 1);
 }
 
+void PlayerLogic::AddWeaponDamage(GunType gunType, float damage) {
+    const auto index = static_cast<std::size_t>(gunType);
+    if (index < weaponDamage.size())
+        weaponDamage[index] += damage;
+}
+
 void PlayerLogic::SetLevelResultState(::LevelResultState result) {
     levelResultState.SetValue(result);
 }

@@ -23,6 +23,7 @@ public:
     void LevelUpNow() override;
     void SetLevelResultState(::LevelResultState result) override;
     void KillEnemyNow() override;
+    void AddWeaponDamage(GunType gunType, float damage) override;
     void UnlockGunAndLevelUp(GunType gunType) override;
     void UpgradeLevelNow(Ability ability) override;
     void SetEnemiesNextWave() override;

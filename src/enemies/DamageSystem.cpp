@@ -19,6 +19,8 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Engine.h"
 
+#include <algorithm>
+
 void DamageSystem::Declare(wb::EcsInjector& inj) {
     inj.Fields(clock, scheduler, rng, map, gameData, playerData, playerLogic, battleFactory, startup,
                soundBase);
@@ -42,7 +44,12 @@ void DamageSystem::StrikeEnemies() {
             continue;
         DamagableTag& damagable = filterEnemies->Get<DamagableTag>(i);
         const EnemyType enemyType = filterEnemies->Get<EnemyArmyTag>(i).EnemyType;
-        damagable.Life -= filterEnemies->Get<BulletColliderEvent>(i).DamagePower;
+        const BulletColliderEvent& hit = filterEnemies->Get<BulletColliderEvent>(i);
+        // A weapon is credited with the life it took, not with what a killing blow had to spare.
+        const float dealt = std::clamp(hit.DamagePower, 0.0f, std::max(damagable.Life, 0.0f));
+        damagable.Life -= hit.DamagePower;
+        if (playerLogic && hit.Source.IsGun())
+            playerLogic->AddWeaponDamage(hit.Source.Gun, dealt);
         const bool fatal = damagable.Life <= 0.0f;
         if (soundBase)
             PlayHitSound(*soundBase, enemyType, fatal);

@@ -23,10 +23,11 @@ class Scheduler;
 } // namespace wb
 
 /// Settles the frame's hits, in three passes. Struck enemies lose life (a thin life line shows
-/// over them) and die at zero; the dead play their death, drop an experience bonus after lying
-/// `LYING_TIME` seconds and sink out of sight over `SINKING_TIME`. The struck hero loses life through
-/// the player logic and flinches; `REACTION_DELAY` after the hit the flinch ends and, if his life is
-/// gone, he falls, every living enemy stands idle and the battle stops.
+/// over them), the hero's weapon that struck is credited with the life taken, and they die at zero; the dead
+/// play their death, drop an experience bonus after lying `LYING_TIME` seconds and sink out of sight over
+/// `SINKING_TIME`. The struck hero loses life through the player logic and flinches; `REACTION_DELAY` after
+/// the hit the flinch ends and, if his life is gone, he falls, every living enemy stands idle and the battle
+/// stops.
 class DamageSystem final : public wb::IEcsRunSystem {
 public:
     static constexpr float LYING_TIME = 4.0f;

@@ -81,7 +81,8 @@ void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {
             model.AniState = RECOVERY;
             model.AniTimer = 0.0f;
             // A hit not yet settled by the damage system is replaced: the later strike counts.
-            hero.GetOrAdd<BulletColliderEvent>().DamagePower = filterEnemies->Get<DoDamageTag>(index).Damage;
+            const DoDamageTag& strike = filterEnemies->Get<DoDamageTag>(index);
+            hero.GetOrAdd<BulletColliderEvent>() = {strike.Damage, strike.Source};
             AnimatorModel::SetAnimation(model, EnemyAnimation::Idle, 0, *rng);
         }
         break;

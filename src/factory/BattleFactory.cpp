@@ -121,7 +121,7 @@ wb::GameObject* BattleFactory::CreateBoomerang(std::shared_ptr<const PlayerGunIn
         tag->FlyAngle = Rng().Range(-glm::pi<float>(), glm::pi<float>());
     }
     if (auto* damage = ProviderValue<DoDamageTagProvider>(*copy))
-        *damage = {gunInfo->DamagePower(), false};
+        *damage = {gunInfo->DamagePower(), false, DamageSource::FromGun(gunInfo->GunType())};
     return copy;
 }
 
@@ -148,7 +148,7 @@ wb::GameObject* BattleFactory::CreateEnemy(wb::EcsWorld* /*world*/, EnemyType en
     if (auto* movable = ProviderValue<MovableModelComponentProvider>(*copy))
         *movable = {info->MoveSpeed(), &copy->GetTransform()};
     if (auto* damage = ProviderValue<DoDamageTagProvider>(*copy))
-        *damage = {info->Damage(), selfDestroy};
+        *damage = {info->Damage(), selfDestroy, DamageSource::FromEnemy(enemyType)};
     return copy;
 }
 
@@ -219,7 +219,7 @@ wb::GameObject* BattleFactory::CreateBulletForBoss(wb::EcsWorld* /*world*/, cons
     if (auto* bullet = ProviderValue<BulletTagProvider>(*copy))
         *bullet = {direction, BOSS_BULLET_LIFE_TIME};
     if (auto* damage = ProviderValue<DoDamageTagProvider>(*copy))
-        *damage = {enemyInfo.Damage(), false};
+        *damage = {enemyInfo.Damage(), false, DamageSource::FromEnemy(enemyInfo.EnemyType())};
     if (auto* sender = copy->GetComponent<ContactEventSender>())
         sender->SetContactTag(tag);
     for (wb::ParticleEffect* effect : copy->GetComponentsInChildren<wb::ParticleEffect>())

@@ -31,7 +31,7 @@ void ContactEventSender::OnTriggerEnter(wb::Collider& other) {
     if (!self.IsAlive() || !target.IsAlive())
         return;
     const DoDamageTag damage = self.Get<DoDamageTag>();
-    target.GetOrAdd<BulletColliderEvent>().DamagePower = damage.Damage;
+    target.GetOrAdd<BulletColliderEvent>() = {damage.Damage, damage.Source};
     if (damage.SelfDestroy && battleFactory)
         battleFactory->Destroy(&Owner());
 }

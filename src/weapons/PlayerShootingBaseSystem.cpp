@@ -55,13 +55,15 @@ glm::vec3 PlayerShootingBaseSystem::FindGroupEnemiesCenterPos(const glm::vec3& p
     return count > 0 ? sum / static_cast<float>(count) : sum;
 }
 
-void PlayerShootingBaseSystem::HitEnemiesWithin(const glm::vec3& center, float radius, float power) {
+void PlayerShootingBaseSystem::HitEnemiesWithin(const glm::vec3& center, const PlayerGunInfo& gun) {
+    const BulletColliderEvent hit{gun.DamagePower(), DamageSource::FromGun(gun.GunType())};
+    const float radius = gun.DamageRadius();
     for (int i : *filterEnemies) {
         const wb::Transform* enemy = filterEnemies->Get<MovableModelComponent>(i).Transform.Get();
         if (!enemy || !map->ContainsKey(&enemy->Owner()))
             continue;
         if (glm::distance(enemy->Position(), center) <= radius)
-            filterEnemies->GetEntity(i).GetOrAdd<BulletColliderEvent>().DamagePower = power;
+            filterEnemies->GetEntity(i).GetOrAdd<BulletColliderEvent>() = hit;
     }
 }
 

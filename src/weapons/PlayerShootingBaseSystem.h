@@ -37,9 +37,10 @@ public:
     [[nodiscard]] glm::vec3 FindGroupEnemiesCenterPos(const glm::vec3& plPos);
 
 protected:
-    /// Hits every living enemy with an entity whose distance from `center` is at most `radius` (the edge
-    /// counts) with `power`; a later hit in the same frame replaces an earlier one.
-    void HitEnemiesWithin(const glm::vec3& center, float radius, float power);
+    /// Hits every living enemy with an entity within the gun's `DamageRadius` of `center` (the edge
+    /// counts) with its `DamagePower`, in the gun's name; a later hit in the same frame replaces an
+    /// earlier one.
+    void HitEnemiesWithin(const glm::vec3& center, const PlayerGunInfo& gun);
     /// How far `gun` has grown past its designer record: 0 at gun level 1, 1 at level 5. 0 without a gun
     /// or when the record has no radius growth.
     [[nodiscard]] float LevelFraction(const PlayerGunInfo* gun) const;

@@ -68,5 +68,5 @@ void PlayerShootingBombSystem::UpdateBombTimers(float dt) {
 
 void PlayerShootingBombSystem::DamageEnemies(const MovableModelComponent& bomb) {
     if (const wb::Transform* tr = bomb.Transform.Get())
-        HitEnemiesWithin(tr->Position(), gunInfo->DamageRadius(), gunInfo->DamagePower());
+        HitEnemiesWithin(tr->Position(), *gunInfo);
 }

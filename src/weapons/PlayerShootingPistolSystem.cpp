@@ -83,7 +83,8 @@ void PlayerShootingPistolSystem::Shot(const WeaponElements& weapon, const glm::v
         if (!enemy || !map->ContainsKey(enemy))
             continue;
         if (const wb::EcsEntity entity = map->Get(enemy); entity.IsAlive())
-            entity.GetOrAdd<BulletColliderEvent>().DamagePower = gunInfo->DamagePower();
+            entity.GetOrAdd<BulletColliderEvent>() = {gunInfo->DamagePower(),
+                                                      DamageSource::FromGun(GetGunType())};
     }
     PlayShotSound();
 

@@ -90,7 +90,7 @@ void PlayerShootingRocketSystem::Explode(const RocketTag& rocket, RocketFlyPhase
         blast.SetRotation(wb::math::Euler(-90.0f, 0.0f, 0.0f));
         blast.SetLocalScale(glm::vec3(ExplosionScale(LevelFraction(rocket.GunData.get()))));
     }
-    HitEnemiesWithin(tr.Position(), gunInfo->DamageRadius(), gunInfo->DamagePower());
+    HitEnemiesWithin(tr.Position(), *gunInfo);
     if (battleFactory)
         battleFactory->Destroy(&tr.Owner());
 }

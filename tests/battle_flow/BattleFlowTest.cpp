@@ -51,6 +51,7 @@ TEST_F(BattleFlow, TheBotAnswersTheLevelUpsWithUpgradesOfEveryKindAndClosesTheAd
             << "no upgrade of the kind " << kind;
     EXPECT_GE(r.adsShown, 1) << "every second choice shows an interstitial, which the bot closes";
     EXPECT_FALSE(r.guns.contains("Pistol")) << "the first gun chosen replaced the pistol";
+    EXPECT_GT(r.damageByWeapon.count("Pistol"), 0u) << "the pistol's damage stays after it is replaced";
 }
 
 TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
@@ -67,6 +68,7 @@ TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
     EXPECT_EQ(first->mostEnemiesAlive, second->mostEnemiesAlive);
     EXPECT_EQ(first->upgrades, second->upgrades);
     EXPECT_EQ(first->guns, second->guns);
+    EXPECT_EQ(first->damageByWeapon, second->damageByWeapon);
     EXPECT_EQ(first->abilities, second->abilities);
     EXPECT_EQ(first->adsShown, second->adsShown);
     EXPECT_EQ(first->adsRefused, second->adsRefused);

@@ -125,8 +125,13 @@ TEST_F(PlayerFixture, BeforeSetupAbilitiesReadAsDefaultsAndSetupResetsTheBattle)
     EXPECT_EQ(logic->Level().Value(), 0);
     EXPECT_EQ(logic->LevelResultState().Value(), LevelResultState::Unknown);
     logic->TakeBonus(COINS, 7);
+    logic->AddWeaponDamage(GunType::Rocket, 30.0f);
+    logic->AddWeaponDamage(GunType::Rocket, 12.5f);
+    EXPECT_EQ(logic->WeaponDamage(GunType::Rocket), 42.5f);
+    EXPECT_EQ(logic->WeaponDamage(GunType::Count), 0.0f) << "no weapon of that type";
 
     logic->Setup();
+    EXPECT_EQ(logic->WeaponDamage(GunType::Rocket), 0.0f) << "a new battle counts afresh";
     EXPECT_EQ(logic->Level().Value(), 1);
     EXPECT_EQ(logic->Life().Value(), 100.0f);
     EXPECT_EQ(logic->HardCoins().Value(), 7) << "coins are not reset";

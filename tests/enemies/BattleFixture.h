@@ -92,7 +92,7 @@ protected:
         AnimatorModelComponent& animation = enemy.Add<AnimatorModelComponent>();
         animation.animator = &model;
         animation.AniState = aniState;
-        enemy.Add<DoDamageTag>() = {damage, true};
+        enemy.Add<DoDamageTag>() = {damage, true, DamageSource::FromEnemy(type)};
         enemy.Add<RigidbodyComponent>().Rigidbody = object.GetComponent<wb::Rigidbody>();
         return enemy;
     }
@@ -103,8 +103,8 @@ protected:
     static wb::Animator& AnimatorOf(const wb::EcsEntity& enemy) {
         return *enemy.Get<AnimatorModelComponent>().animator.Get();
     }
-    static void Hit(const wb::EcsEntity& entity, float power) {
-        entity.GetOrAdd<BulletColliderEvent>().DamagePower = power;
+    static void Hit(const wb::EcsEntity& entity, float power, DamageSource source = {}) {
+        entity.GetOrAdd<BulletColliderEvent>() = {power, source};
     }
 
     wb::Engine engine{5};

@@ -3,6 +3,8 @@
 #include "enemies/DamageSystem.h"
 #include "enemies/EnemyLifeProgressLine.h"
 
+#include <map>
+
 namespace {
 
 class Damage : public BattleFixture {
@@ -105,12 +107,48 @@ TEST_F(Damage, AKilledZombieDropsItsBonusAfterFourSecondsAndIsGoneTwoSecondsLate
     EXPECT_EQ(factory.bonuses.size(), 1u);
 }
 
-TEST_F(Damage, TwoHitsOnOneEnemyInAFrameCountOnceWithTheLastDamage) {
+TEST_F(Damage, TwoHitsOnOneEnemyInAFrameCountOnceWithTheLastDamageAndItsWeapon) {
     const wb::EcsEntity enemy = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);
-    Hit(enemy, 3.0f);
-    Hit(enemy, 2.0f);
+    Hit(enemy, 3.0f, DamageSource::FromGun(GunType::Pistol));
+    Hit(enemy, 2.0f, DamageSource::FromGun(GunType::Shotgun));
     Frames(1, 0.25f);
     EXPECT_EQ(enemy.Get<DamagableTag>().Life, 8.0f);
+    EXPECT_EQ(player.weaponDamage, (std::map<GunType, float>{{GunType::Shotgun, 2.0f}}));
+}
+
+TEST_F(Damage, EachWeaponIsCreditedWithTheLifeItTookAndTheKillingBlowsSparePowerWithNothing) {
+    const DamageSource pistol = DamageSource::FromGun(GunType::Pistol);
+    const DamageSource rocket = DamageSource::FromGun(GunType::Rocket);
+    const wb::EcsEntity a = MakeEnemy({4.0f, 0.0f, 6.0f}, 10.0f);
+    const wb::EcsEntity b = MakeEnemy({-4.0f, 0.0f, 6.0f}, 25.0f);
+    const wb::EcsEntity c = MakeEnemy({0.0f, 0.0f, 8.0f}, 7.0f);
+    struct Shot {
+        wb::EcsEntity target;
+        float power;
+        DamageSource source;
+    };
+    // A rocket finishes off two zombies the pistol started on; the pistol alone takes the third.
+    for (const Shot& shot : {Shot{a, 4.0f, pistol}, Shot{b, 4.0f, pistol}, Shot{a, 60.0f, rocket},
+                             Shot{b, 60.0f, rocket}, Shot{c, 4.0f, pistol}, Shot{c, 4.0f, pistol}}) {
+        Hit(shot.target, shot.power, shot.source);
+        Frames(1, 0.25f);
+    }
+    ASSERT_EQ(player.kills, 3);
+    EXPECT_EQ(player.weaponDamage[GunType::Pistol], 4.0f + 4.0f + 4.0f + 3.0f);
+    EXPECT_EQ(player.weaponDamage[GunType::Rocket], 6.0f + 21.0f);
+    EXPECT_EQ(player.weaponDamage[GunType::Pistol] + player.weaponDamage[GunType::Rocket],
+              10.0f + 25.0f + 7.0f)
+        << "together the weapons dealt exactly the life of the killed";
+
+    const wb::EcsEntity d = MakeEnemy({0.0f, 0.0f, 4.0f}, 10.0f);
+    Hit(d, 3.0f, DamageSource::FromEnemy(EnemyType::ShootZombie));
+    Frames(1, 0.25f);
+    Hit(d, 3.0f);
+    Frames(1, 0.25f);
+    Hit(hero, 5.0f, DamageSource::FromEnemy(EnemyType::Zombie));
+    Frames(1, 0.25f);
+    EXPECT_EQ(d.Get<DamagableTag>().Life, 4.0f);
+    EXPECT_EQ(player.weaponDamage.size(), 2u) << "hits from no weapon of the hero credit none";
 }
 
 struct HitSoundCase {

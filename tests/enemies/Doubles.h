@@ -13,6 +13,7 @@
 #include "support/FakeGameData.h"
 #include "support/NullPlayerLogic.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +31,8 @@ public:
     wb::reactive::ReactiveProperty<float> life{100.0f};
     wb::reactive::ReactiveProperty<int> wave{0};
     std::vector<float> damages;
+    /// Damage credited to each of the hero's weapons.
+    std::map<GunType, float> weaponDamage;
     int kills = 0;
     int nextWaveCalls = 0;
 
@@ -44,6 +47,10 @@ public:
     const View<float>& LastGameTime() const override { return life; }
     float GetAbilityValue(Ability) const override { return 0.0f; }
     int GetAbilityLevel(Ability) const override { return 0; }
+    float WeaponDamage(GunType gunType) const override {
+        const auto it = weaponDamage.find(gunType);
+        return it == weaponDamage.end() ? 0.0f : it->second;
+    }
     std::shared_ptr<const PlayerGunInfo> GetGunData(GunType) const override { return nullptr; }
     void Setup() override {}
 
@@ -58,6 +65,7 @@ public:
         return life.Value();
     }
     void KillEnemyNow() override { ++kills; }
+    void AddWeaponDamage(GunType gunType, float damage) override { weaponDamage[gunType] += damage; }
     void SetEnemiesNextWave() override {
         ++nextWaveCalls;
         if (wave.Value() + 1 < static_cast<int>(gameData.EnemyWaves().size()))

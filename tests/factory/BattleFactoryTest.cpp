@@ -83,6 +83,7 @@ TEST_F(BattleFactoryTest, EnemyRecordsComeFromTheEnemyRecordAndTheCallersFlag) {
         EXPECT_EQ(entity.Get<MovableModelComponent>().Transform.Get(), &enemy->GetTransform());
         EXPECT_EQ(entity.Get<DoDamageTag>().Damage, 8.0f);
         EXPECT_EQ(entity.Get<DoDamageTag>().SelfDestroy, selfDestroy);
+        EXPECT_EQ(entity.Get<DoDamageTag>().Source, DamageSource::FromEnemy(EnemyType::Zombie));
     }
 }
 
@@ -198,6 +199,7 @@ TEST_F(BattleFactoryTest, ThrownWeaponsAndBonusGetTheirRecords) {
     EXPECT_LE(boomerangTag.FlyAngle, 3.1416f);
     EXPECT_EQ(boomerangEntity.Get<DoDamageTag>().Damage, 12.0f);
     EXPECT_FALSE(boomerangEntity.Get<DoDamageTag>().SelfDestroy);
+    EXPECT_EQ(boomerangEntity.Get<DoDamageTag>().Source, DamageSource::FromGun(GunType::Boomerang));
     EXPECT_EQ(boomerang->GetTransform().Position(), glm::vec3(1, 0, 2));
 
     EXPECT_EQ(EntityOf(bonus).Get<BonusComponent>().Value, 1);
@@ -223,6 +225,8 @@ TEST_F(BattleFactoryTest, BossFireballFliesAtItsAimWithTheBossDamageAndTheCaller
     EXPECT_EQ(entity.Get<BulletTag>().LifeTime, 5.0f);
     EXPECT_EQ(entity.Get<DoDamageTag>().Damage, 25.0f);
     EXPECT_FALSE(entity.Get<DoDamageTag>().SelfDestroy);
+    EXPECT_EQ(entity.Get<DoDamageTag>().Source, DamageSource::FromEnemy(EnemyType::Boss1))
+        << "the boss's own shot";
 }
 
 /// One shot of a gun whose entry the test shapes, from a weapon model with two shell locators.

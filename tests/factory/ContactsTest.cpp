@@ -60,7 +60,7 @@ TEST_P(ContactSenderTest, HitGivesTheTouchedEntityTheDamageAndASelfDestroyingSen
     ball.GetComponent<wb::SphereCollider>()->SetTrigger(GetParam());
     auto& body = ball.AddComponent<wb::Rigidbody>();
     body.SetUseGravity(false);
-    ball.AddComponent<DoDamageTagProvider>().value = {9.0f, true};
+    ball.AddComponent<DoDamageTagProvider>().value = {9.0f, true, DamageSource::FromEnemy(EnemyType::Boss1)};
     auto& sender = ball.AddComponent<ContactEventSender>();
     sender.triggerForTag = "Enemy";
     sender.battleFactory.Assign(factory, factory->Watch());
@@ -80,6 +80,7 @@ TEST_P(ContactSenderTest, HitGivesTheTouchedEntityTheDamageAndASelfDestroyingSen
         Frame();
     ASSERT_TRUE(zombieEntity.Has<BulletColliderEvent>());
     EXPECT_EQ(zombieEntity.Get<BulletColliderEvent>().DamagePower, 9.0f);
+    EXPECT_EQ(zombieEntity.Get<BulletColliderEvent>().Source, DamageSource::FromEnemy(EnemyType::Boss1));
     EXPECT_FALSE(alive);
     EXPECT_FALSE(ballEntity.IsAlive());
     EXPECT_FALSE(Map().ContainsValue(ballEntity));

@@ -24,6 +24,10 @@ public:
         return it == abilities.end() ? 0.0f : it->second;
     }
     int GetAbilityLevel(Ability) const override { return 0; }
+    float WeaponDamage(GunType gunType) const override {
+        const auto it = weaponDamage.find(gunType);
+        return it == weaponDamage.end() ? 0.0f : it->second;
+    }
     std::shared_ptr<const PlayerGunInfo> GetGunData(GunType) const override { return nullptr; }
     void Setup() override {}
 
@@ -37,6 +41,7 @@ public:
     Property<float> lastGameTime{0.0f};
     std::map<Ability, float> abilities{
         {Ability::Speed, 1.0f}, {Ability::Armor, 0.0f}, {Ability::RestoreLife, 0.0f}};
+    std::map<GunType, float> weaponDamage;
 };
 
 } // namespace wb::test

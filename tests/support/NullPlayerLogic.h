@@ -15,6 +15,7 @@ public:
     void LevelUpNow() override {}
     void SetLevelResultState(::LevelResultState r) override { result.SetValue(r); }
     void KillEnemyNow() override {}
+    void AddWeaponDamage(GunType, float) override {}
     void UnlockGunAndLevelUp(GunType) override {}
     void UpgradeLevelNow(Ability) override {}
     void SetEnemiesNextWave() override {}

@@ -19,6 +19,7 @@ public:
     const View<int>& KilledEnemies() const override { return killedEnemies; }
     const View<float>& LastGameTime() const override { return lastGameTime; }
     float GetAbilityValue(Ability) const override { return 0.0f; }
+    float WeaponDamage(GunType) const override { return 0.0f; }
     int GetAbilityLevel(Ability) const override { return 0; }
     std::shared_ptr<const PlayerGunInfo> GetGunData(GunType) const override { return nullptr; }
     void Setup() override {}

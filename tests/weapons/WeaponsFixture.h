@@ -45,6 +45,7 @@ public:
     const View<int>& KilledEnemies() const override { return zero; }
     const View<float>& LastGameTime() const override { return life; }
     float GetAbilityValue(Ability) const override { return 0.0f; }
+    float WeaponDamage(GunType) const override { return 0.0f; }
     int GetAbilityLevel(Ability) const override { return 1; }
     std::shared_ptr<const PlayerGunInfo> GetGunData(GunType gunType) const override {
         const auto it = guns.find(gunType);

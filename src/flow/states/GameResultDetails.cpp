@@ -4,6 +4,7 @@
 #include "platform/prefs/PreferencesModule.h"
 #include "platform/scene/Engine.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,18 @@ void GameResultDetails::Fill(const IPlayerData* playerData, int seconds, int kil
         points.push_back({sample.x, sample.y});
     chart->SetData(std::move(points));
     chart->Apply();
+}
+
+void GameResultDetails::ShowWeaponDamage(const std::vector<WeaponDamageRow>& rows) {
+    std::string names;
+    std::string damages;
+    for (const WeaponDamageRow& row : rows) {
+        const char* gap = names.empty() ? "" : "\n";
+        names += gap + row.name;
+        damages += gap + std::to_string(std::lround(row.damage));
+    }
+    if (wb::Text* column = weaponNames.Get())
+        column->text = rows.empty() ? "-" : names;
+    if (wb::Text* column = weaponDamages.Get())
+        column->text = damages;
 }

@@ -48,6 +48,9 @@ void GameResultState::OnStartState(IStateMachine& machine, const StateArgs& args
     if (GameResultDetails* more = details.Get()) {
         const auto* kills = args.empty() ? nullptr : std::any_cast<GameState::KillsTimeline>(&args.front());
         more->Fill(playerData.Get(), seconds, killed, lastWave, kills ? *kills : GameState::KillsTimeline{});
+        const IPlayerData* data = playerData.Get();
+        more->ShowWeaponDamage(data ? WeaponDamageRows(*data, gameData.Get())
+                                    : std::vector<WeaponDamageRow>{});
     }
     if (MusicWrapper* player = music.Get())
         player->Play();

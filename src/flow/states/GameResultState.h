@@ -1,4 +1,5 @@
 #pragma once
+#include "base/IGameData.h"
 #include "base/IPlayerData.h"
 #include "base/IPlayerLogic.h"
 #include "flow/BaseStateMachine.h"
@@ -14,8 +15,8 @@ class GameResultDetails;
 class IAdsModule;
 
 /// The results screen: reports the battle to analytics, shows win or loss, the kills, the time
-/// survived and the last wave; its button tears the battle down, shows an interstitial and loads the
-/// game scene again, which starts at the main menu.
+/// survived, the last wave and the damage of each weapon; its button tears the battle down, shows an
+/// interstitial and loads the game scene again, which starts at the main menu.
 class GameResultState : public BaseStateMachineState {
 public:
     static constexpr const char* SCREEN_EVENT = "GameResults";
@@ -42,6 +43,8 @@ public:
     wb::Handle<GameResultDetails> details;
     wb::Service<IPlayerData> playerData;
     wb::Service<IPlayerLogic> playerLogic;
+    /// The guns' titles for the damage list.
+    wb::Service<IGameData> gameData;
 
 protected:
     void OnDestroyed() override;

@@ -54,6 +54,7 @@ void RegisterStates(wb::TypeRegistry& registry) {
         .Field("details", &GameResultState::details)
         .Inject("playerData", &GameResultState::playerData)
         .Inject("playerLogic", &GameResultState::playerLogic)
+        .Inject("gameData", &GameResultState::gameData)
         .Operation("OnPressedButtonGoToMainmenu", &GameResultState::OnPressedButtonGoToMainmenu);
 }
 
@@ -61,7 +62,9 @@ void RegisterScreens(wb::TypeRegistry& registry) {
     registry.Component<GameResultDetails>("GameResultDetails")
         .Field("levelValue", &GameResultDetails::levelValue)
         .Field("newRecordValue", &GameResultDetails::newRecordValue)
-        .Field("killsChart", &GameResultDetails::killsChart);
+        .Field("killsChart", &GameResultDetails::killsChart)
+        .Field("weaponNames", &GameResultDetails::weaponNames)
+        .Field("weaponDamages", &GameResultDetails::weaponDamages);
     registry.Component<PauseController>("PauseController")
         .Field("pauseScreen", &PauseController::pauseScreen)
         .Field("gameState", &PauseController::gameState)

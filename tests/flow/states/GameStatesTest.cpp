@@ -5,6 +5,7 @@
 #include "platform/app/UiNavigationInput.h"
 #include "platform/input/Input.h"
 
+#include "support/FakeGameData.h"
 #include "support/LogRecorder.h"
 #include <SDL.h>
 
@@ -111,13 +112,32 @@ INSTANTIATE_TEST_SUITE_P(
                                  3725, "Last wave: 10", "Complete"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StatesTest, TheResultsListTheWeaponsByDamageUnderTheirTitles) {
+    wb::test::FakeGameData gameData;
+    GunDataFields automat;
+    automat.gunType = GunType::Automat;
+    automat.gunTitle = "Assault Rifle";
+    gameData.guns.emplace_back(automat);
+    results->gameData.Assign(&gameData, results->Watch());
+    auto& details =
+        engine.CreateObject("Details", &results->GetTransform()).AddComponent<GameResultDetails>();
+    wb::Text& names = Label("WeaponNames");
+    wb::Text& damages = Label("WeaponDamages");
+    details.weaponNames = &names;
+    details.weaponDamages = &damages;
+    results->details = &details;
+    // The rocket has no designer record here: it shows under its type's name.
+    player->weaponDamage = {{GunType::Pistol, 40.0f}, {GunType::Automat, 125.4f}, {GunType::Rocket, 60.5f}};
+
+    PlayToResults(LevelResultState::Lose);
+    ASSERT_EQ(controller->State(), GameController::RESULTS_STATE);
+    EXPECT_EQ(names.text, "Assault Rifle\nRocket\nPistol");
+    EXPECT_EQ(damages.text, "125\n61\n40");
+}
+
 TEST_F(StatesTest, TheWayBackWithNoAdReadyLoadsTheGameAtTheDispatchersNextFrameWithoutAShowEvent) {
     auto& ad = engine.CreateObject("Ads").AddComponent<FakeInterstitial>();
-    prefs.SetInt(GameState::TUTORIAL_SHOWED, 1);
-    Frames(2);
-    PressStart();
-    player->SetLevelResultState(LevelResultState::Lose);
-    Run(GameState::RESULT_DELAY_SECONDS + 0.1f);
+    PlayToResults(LevelResultState::Lose);
     ASSERT_EQ(controller->State(), GameController::RESULTS_STATE);
     const std::size_t before = game->records.size();
 
@@ -136,11 +156,7 @@ TEST_F(StatesTest, TheWayBackWithNoAdReadyLoadsTheGameAtTheDispatchersNextFrameW
 TEST_F(StatesTest, AShownAdIsReportedAndTheGameLoadsOnlyWhenItEnds) {
     auto& ad = engine.CreateObject("Ads").AddComponent<FakeInterstitial>();
     ad.ready = true;
-    prefs.SetInt(GameState::TUTORIAL_SHOWED, 1);
-    Frames(2);
-    PressStart();
-    player->SetLevelResultState(LevelResultState::Win);
-    Run(GameState::RESULT_DELAY_SECONDS + 0.1f);
+    PlayToResults(LevelResultState::Win);
 
     results->OnPressedButtonGoToMainmenu();
     EXPECT_EQ(GameEvents().back(), "ad Show");

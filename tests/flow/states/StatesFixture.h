@@ -202,6 +202,14 @@ protected:
         menu->OnPressedButtonStartLocation(0);
         Frames(2);
     }
+    /// Past the tutorial into a battle that ends with `result`, and on to the results.
+    void PlayToResults(LevelResultState result) {
+        prefs.SetInt(GameState::TUTORIAL_SHOWED, 1);
+        Frames(2);
+        PressStart();
+        player->SetLevelResultState(result);
+        Run(GameState::RESULT_DELAY_SECONDS + 0.1f);
+    }
     TutorialControlPopup* Tutorial() { return engine.FindComponent<TutorialControlPopup>(); }
     /// Names of the game-analytics events, in order.
     std::vector<std::string> GameEvents() const {
