@@ -1,4 +1,3 @@
-#include "BattleFixture.h"
 #include "FakePlayerLogic.h"
 #include "battle/systems/CameraFollowSystem.h"
 #include "battle/systems/DebugInfoSystem.h"
@@ -8,31 +7,32 @@
 #include "flow/SceneContext.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "support/BattleFixture.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-class InputEventFixture : public BattleFixture {
+class InputEventFixture : public wb::test::BattleFixture {
 protected:
     void SetUp() override {
         wb::GameObject& services = engine.CreateObject("Startup");
         context = &services.AddComponent<SceneContext>();
         joystick = &engine.CreateObject("Joystick").AddComponent<wb::Joystick>();
         context->joystick = joystick;
-        hero = MakeHero();
-        Start(std::make_unique<InputEventSystem>(), static_cast<ISceneContext*>(context));
+        MakeHero();
+        AddFrameSystems(std::make_unique<InputEventSystem>());
+        Init(static_cast<ISceneContext*>(context));
     }
     glm::vec3 DirectionFor(float x, float y) {
         joystick->Control().SetAxes(x, y);
-        Run(1);
+        Frames(1);
         return hero.Get<InputEventComponent>().Direction;
     }
 
     SceneContext* context = nullptr;
     wb::Joystick* joystick = nullptr;
-    wb::EcsEntity hero;
 };
 
 TEST_F(InputEventFixture, OnlyTheStickAngleCounts) {
@@ -44,7 +44,7 @@ TEST_F(InputEventFixture, OnlyTheStickAngleCounts) {
     EXPECT_EQ(DirectionFor(-1.0f, 0.0f), glm::vec3(-1.0f, 0.0f, 0.0f));
 }
 
-class PlaceMarkerFixture : public BattleFixture {
+class PlaceMarkerFixture : public wb::test::BattleFixture {
 protected:
     static constexpr float FRAME = 0.125f; // exact in binary, so flash ends fall on known frames
 
@@ -54,20 +54,20 @@ protected:
         renderer = &marker.AddComponent<wb::MeshRenderer>("Disc", NORMAL);
         hero = world.NewEntity();
         hero.Add<MainPersPlaceComponent>().PlaceTr = &marker.GetTransform();
-        Start(std::make_unique<PlayerPlaceAnimationSystem>());
+        AddFrameSystems(std::make_unique<PlayerPlaceAnimationSystem>());
+        Init();
     }
     bool& DamagedNow() { return hero.Get<MainPersPlaceComponent>().DamagedNow; }
     bool Red() const { return renderer->GetColor() == wb::Color{1.0f, 0.0f, 0.0f, 1.0f}; }
 
     static constexpr wb::Color NORMAL{0.3f, 0.8f, 1.0f, 0.7f};
     wb::MeshRenderer* renderer = nullptr;
-    wb::EcsEntity hero;
 };
 
 TEST_F(PlaceMarkerFixture, PulsesTenPercentAroundTheSceneScale) {
     float smallest = 10.0f, largest = 0.0f;
     for (int frame = 1; frame <= 16; ++frame) { // two seconds, more than one period
-        Run(1, FRAME);
+        Frames(1, FRAME);
         const glm::vec3 s = renderer->GetTransform().LocalScale();
         EXPECT_NEAR(s.x, 2.0f * (1.0f + 0.1f * std::sin(4.0f * FRAME * static_cast<float>(frame))), 1e-5f);
         EXPECT_FLOAT_EQ(s.y, 1.0f + 0.1f * std::sin(4.0f * FRAME * static_cast<float>(frame)));
@@ -79,36 +79,40 @@ TEST_F(PlaceMarkerFixture, PulsesTenPercentAroundTheSceneScale) {
 }
 
 TEST_F(PlaceMarkerFixture, HitFlashesRedOnceAndAHitDuringTheFlashDoesNotExtendIt) {
-    Run(3, FRAME);
+    Frames(3, FRAME);
     DamagedNow() = true;
-    Run(1, FRAME); // the flash starts: pulse restarted, 0.125 s in
+    Frames(1, FRAME); // the flash starts: pulse restarted, 0.125 s in
     EXPECT_TRUE(Red());
-    Run(1, FRAME);
+    Frames(1, FRAME);
     DamagedNow() = true; // a second hit at 0.25 s
-    Run(2, FRAME);       // 0.5 s: not past the flash yet
+    Frames(2, FRAME);    // 0.5 s: not past the flash yet
     EXPECT_TRUE(Red());
-    Run(1, FRAME); // 0.625 s
+    Frames(1, FRAME); // 0.625 s
     EXPECT_FALSE(Red());
     EXPECT_EQ(renderer->GetColor(), NORMAL);
     EXPECT_FALSE(DamagedNow()) << "the flash's end clears the hit";
-    Run(1, FRAME);
+    Frames(1, FRAME);
     EXPECT_FLOAT_EQ(renderer->GetTransform().LocalScale().y, 1.0f + 0.1f * std::sin(4.0f * FRAME))
         << "the end of a flash restarts the pulse";
-    Run(4, FRAME);
+    Frames(4, FRAME);
     EXPECT_FALSE(Red());
 }
 
-class RestoreLifeFixture : public BattleFixture {
+class RestoreLifeFixture : public wb::test::BattleFixture {
 protected:
+    void StartRestoring() {
+        AddFrameSystems(std::make_unique<PlayerRestoreLifeSystem>());
+        Init(static_cast<IPlayerLogic*>(&logic));
+    }
     FakePlayerLogic logic;
 };
 
 TEST_F(RestoreLifeFixture, TicksOncePerSecondDroppingTheExcess) {
-    Start(std::make_unique<PlayerRestoreLifeSystem>(), static_cast<IPlayerLogic*>(&logic));
+    StartRestoring();
     std::vector<int> tickFrames;
     for (int frame = 1; frame <= 10; ++frame) {
         const int before = logic.restores;
-        Run(1, 0.4f);
+        Frames(1, 0.4f);
         if (logic.restores > before)
             tickFrames.push_back(frame);
     }
@@ -116,12 +120,12 @@ TEST_F(RestoreLifeFixture, TicksOncePerSecondDroppingTheExcess) {
 }
 
 TEST_F(RestoreLifeFixture, LongFramesTickAtMostOncePerFrame) {
-    Start(std::make_unique<PlayerRestoreLifeSystem>(), static_cast<IPlayerLogic*>(&logic));
-    Run(2, 2.5f);
+    StartRestoring();
+    Frames(2, 2.5f);
     EXPECT_EQ(logic.restores, 2);
 }
 
-class CameraFollowFixture : public BattleFixture {};
+class CameraFollowFixture : public wb::test::BattleFixture {};
 
 TEST_F(CameraFollowFixture, RigKeepsTheOffsetItHadAtTheFirstRun) {
     wb::GameObject& target = engine.CreateObject("Hero");
@@ -131,32 +135,34 @@ TEST_F(CameraFollowFixture, RigKeepsTheOffsetItHadAtTheFirstRun) {
     rig.GetTransform().SetEulerAngles({55.0f, 0.0f, 0.0f});
     const wb::EcsEntity camera = world.NewEntity();
     camera.Add<CameraComponent>() = {&target.GetTransform(), glm::vec3(0.0f), &rig.GetTransform()};
-    Start(std::make_unique<CameraFollowSystem>());
+    AddFrameSystems(std::make_unique<CameraFollowSystem>());
+    Init();
 
     target.GetTransform().SetPosition({5.0f, 0.0f, -3.0f}); // moved before the first run: not measured yet
-    Run(1);
+    Frames(1);
     EXPECT_EQ(camera.Get<CameraComponent>().StartDelta, glm::vec3(4.0f, -12.0f, 4.0f));
 
     target.GetTransform().SetPosition({-2.0f, 0.5f, 8.0f});
-    Run(1);
+    Frames(1);
     EXPECT_EQ(rig.GetTransform().Position(), glm::vec3(-6.0f, 12.5f, 4.0f));
     EXPECT_NEAR(rig.GetTransform().EulerAngles().x, 55.0f, 1e-3f) << "the rig is moved, never turned";
 }
 
-class DebugInfoFixture : public BattleFixture {};
+class DebugInfoFixture : public wb::test::BattleFixture {};
 
 TEST_F(DebugInfoFixture, ShowsTheFramesOfEachSecond) {
     auto& label = engine.CreateObject("Fps").AddComponent<wb::Text>();
     world.NewEntity().Add<DebugInfoComponent>().fpsValue = &label;
-    clock.time = 3.0f;
-    Start(std::make_unique<DebugInfoSystem>());
-    Run(3, 0.25f);
+    Frames(12, 0.25f); // the battle starts three seconds into the run
+    AddFrameSystems(std::make_unique<DebugInfoSystem>());
+    Init();
+    Frames(3, 0.25f);
     EXPECT_EQ(label.text, "");
-    Run(1, 0.25f);
+    Frames(1, 0.25f);
     EXPECT_EQ(label.text, "4");
-    Run(7, 0.125f);
+    Frames(7, 0.125f);
     EXPECT_EQ(label.text, "4") << "shown once per second";
-    Run(1, 0.125f);
+    Frames(1, 0.125f);
     EXPECT_EQ(label.text, "8");
 }
 

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "support/BattleFixture.h"
 
 #include <cmath>
 #include <limits>
@@ -32,15 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveDirCase{-90, 300, 7}, // d = 480 wraps down to 120
                       MoveDirCase{90, std::numeric_limits<float>::quiet_NaN(), -1}));
 
-class FacingFixture : public BattleFixture {};
+class FacingFixture : public wb::test::BattleFixture {};
 
 TEST_F(FacingFixture, TopDirTurnsTheModelToFaceItsBearing) {
-    const wb::EcsEntity hero = MakeHero();
+    MakeHero();
     MainPersAnimatorComponent& facing = hero.Get<MainPersAnimatorComponent>();
     for (float bearing : {0.0f, 90.0f, 135.0f, 270.0f, -45.0f}) {
-        animator->GetTransform().SetEulerAngles({30.0f, 0.0f, 10.0f});
+        heroAnimator->GetTransform().SetEulerAngles({30.0f, 0.0f, 10.0f});
         facing.SetTopDirNow(bearing);
-        const glm::vec3 forward = animator->GetTransform().Forward();
+        const glm::vec3 forward = heroAnimator->GetTransform().Forward();
         const float rad = glm::radians(bearing);
         EXPECT_NEAR(forward.x, std::cos(rad), 1e-4f) << bearing;
         EXPECT_NEAR(forward.y, 0.0f, 1e-4f) << "an earlier tilt is replaced";
@@ -49,23 +49,24 @@ TEST_F(FacingFixture, TopDirTurnsTheModelToFaceItsBearing) {
 }
 
 TEST_F(FacingFixture, BottomDirWrapsAndTellsTheAnimatorOnlyWhileMoving) {
-    const wb::EcsEntity hero = MakeHero(90.0f);
+    MakeHero();
     MainPersAnimatorComponent& facing = hero.Get<MainPersAnimatorComponent>();
+    facing.SetTopDirNow(90.0f);
 
     facing.SetBottomDir(-90.0f, true);
     EXPECT_FLOAT_EQ(facing.BottomDir, 270.0f);
-    EXPECT_TRUE(animator->GetBool("move"));
-    EXPECT_EQ(animator->GetInteger("move-dir"), 4) << "moving away from the facing";
+    EXPECT_TRUE(heroAnimator->GetBool("move"));
+    EXPECT_EQ(heroAnimator->GetInteger("move-dir"), 4) << "moving away from the facing";
 
     facing.SetBottomDir(450.0f, false);
     EXPECT_FLOAT_EQ(facing.BottomDir, 90.0f);
-    EXPECT_FALSE(animator->GetBool("move"));
-    EXPECT_EQ(animator->GetInteger("move-dir"), 4) << "standing keeps the last direction";
+    EXPECT_FALSE(heroAnimator->GetBool("move"));
+    EXPECT_EQ(heroAnimator->GetInteger("move-dir"), 4) << "standing keeps the last direction";
     EXPECT_FLOAT_EQ(facing.TopDir, 90.0f);
 }
 
 TEST_F(FacingFixture, TopDirForIsTheGroundBearingInZeroTo360) {
-    const wb::EcsEntity hero = MakeHero();
+    MakeHero();
     wb::GameObject& from = engine.CreateObject("From");
     wb::GameObject& to = engine.CreateObject("To");
     from.GetTransform().SetPosition({1.0f, 0.0f, 1.0f});

@@ -1,44 +1,39 @@
 #include "battle/systems/PlayerMoveSystem.h"
-#include "BattleFixture.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "support/BattleFixture.h"
 #include "support/NullPlayerData.h"
 
 namespace {
 
-class PlayerMoveFixture : public BattleFixture {
+class PlayerMoveFixture : public wb::test::BattleFixture {
 protected:
     void SetUp() override {
-        hero = MakeHero(90.0f);
-        Start(std::make_unique<PlayerMoveSystem>(), static_cast<IPlayerData*>(&data));
+        MakeHero();
+        Facing().SetTopDirNow(90.0f);
+        AddPhysicsSystems(std::make_unique<PlayerMoveSystem>());
+        Init(static_cast<IPlayerData*>(&data));
     }
     void Stick(float x, float y) { hero.Get<InputEventComponent>().Direction = {x, y, 0.0f}; }
-    /// One physics step: the system's force, then the simulation.
-    void Step(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            Run(1);
-            engine.Module<wb::PhysicsWorld>().Step(STEP);
-        }
-    }
+    /// Physics steps, one a frame: the system's force, then the simulation.
+    void Step(int count = 1) { Frames(count, STEP); }
     MainPersAnimatorComponent& Facing() { return hero.Get<MainPersAnimatorComponent>(); }
     float& GunHold() { return hero.Get<MainPersWeaponComponent>().ShootingControlTimer; }
 
     wb::test::NullPlayerData data;
-    wb::EcsEntity hero;
 };
 
 TEST_F(PlayerMoveFixture, StickAtRestPushesNothingAndKeepsFacingAndGunHold) {
     Stick(0.6f, 0.8f);
     Step();
-    const int lastMoveDir = animator->GetInteger("move-dir");
-    body->SetVelocity(glm::vec3(0.0f));
+    const int lastMoveDir = heroAnimator->GetInteger("move-dir");
+    heroBody->SetVelocity(glm::vec3(0.0f));
     GunHold() = 0.3f;
 
     Stick(0.0f, 0.0f);
     Step(10);
-    EXPECT_EQ(body->Velocity(), glm::vec3(0.0f));
-    EXPECT_FALSE(animator->GetBool("move"));
+    EXPECT_EQ(heroBody->Velocity(), glm::vec3(0.0f));
+    EXPECT_FALSE(heroAnimator->GetBool("move"));
     EXPECT_FLOAT_EQ(Facing().BottomDir, 0.0f);
-    EXPECT_EQ(animator->GetInteger("move-dir"), lastMoveDir);
+    EXPECT_EQ(heroAnimator->GetInteger("move-dir"), lastMoveDir);
     EXPECT_FLOAT_EQ(GunHold(), 0.3f) << "the hold runs down only while moving";
     EXPECT_NEAR(Facing().TopDir, 53.13f, 0.01f) << "standing keeps the last facing";
 }
@@ -46,14 +41,14 @@ TEST_F(PlayerMoveFixture, StickAtRestPushesNothingAndKeepsFacingAndGunHold) {
 TEST_F(PlayerMoveFixture, StickUpPushesAlongPlusZAndWalksAhead) {
     Stick(0.0f, 1.0f);
     Step();
-    const glm::vec3 v = body->Velocity();
+    const glm::vec3 v = heroBody->Velocity();
     EXPECT_GT(v.z, 0.0f);
     EXPECT_NEAR(v.x, 0.0f, 1e-6f);
     // Force mode: the step's force s × 15 acts for one 0.02 s step on a 1 kg body.
     EXPECT_NEAR(v.z, 4.0f * 15.0f * STEP, 1e-4f);
     EXPECT_FLOAT_EQ(Facing().BottomDir, 90.0f);
-    EXPECT_TRUE(animator->GetBool("move"));
-    EXPECT_EQ(animator->GetInteger("move-dir"), 0);
+    EXPECT_TRUE(heroAnimator->GetBool("move"));
+    EXPECT_EQ(heroAnimator->GetInteger("move-dir"), 0);
 }
 
 TEST_F(PlayerMoveFixture, StickDownWhileAGunHoldsTheFacingWalksBackward) {
@@ -62,14 +57,14 @@ TEST_F(PlayerMoveFixture, StickDownWhileAGunHoldsTheFacingWalksBackward) {
     Step();
     EXPECT_FLOAT_EQ(Facing().BottomDir, 270.0f);
     EXPECT_FLOAT_EQ(Facing().TopDir, 90.0f);
-    EXPECT_EQ(animator->GetInteger("move-dir"), 4);
-    EXPECT_LT(body->Velocity().z, 0.0f);
+    EXPECT_EQ(heroAnimator->GetInteger("move-dir"), 4);
+    EXPECT_LT(heroBody->Velocity().z, 0.0f);
 }
 
 TEST_F(PlayerMoveFixture, ModelStaysOnTheEntityOrigin) {
-    animator->GetTransform().SetLocalPosition({0.3f, 0.1f, -0.2f});
+    heroAnimator->GetTransform().SetLocalPosition({0.3f, 0.1f, -0.2f});
     Step();
-    EXPECT_EQ(animator->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(heroAnimator->GetTransform().LocalPosition(), glm::vec3(0.0f));
 }
 
 TEST_F(PlayerMoveFixture, GunHoldOutlastsStandingThenTheFacingSwingsToTheMovementInHalfASecond) {
@@ -108,17 +103,18 @@ struct SpeedCase {
     float expectedFactor;
 };
 
-class SpeedAbilityFixture : public BattleFixture, public ::testing::WithParamInterface<SpeedCase> {};
+class SpeedAbilityFixture : public wb::test::BattleFixture,
+                            public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(SpeedAbilityFixture, TheSpeedAbilityScalesTheWalk) {
     wb::test::NullPlayerData data;
     data.abilities[Ability::Speed] = GetParam().ability;
-    const wb::EcsEntity hero = MakeHero();
-    Start(std::make_unique<PlayerMoveSystem>(), static_cast<IPlayerData*>(&data));
+    MakeHero();
+    AddPhysicsSystems(std::make_unique<PlayerMoveSystem>());
+    Init(static_cast<IPlayerData*>(&data));
     hero.Get<InputEventComponent>().Direction = {0.0f, 1.0f, 0.0f};
-    Run(1);
-    engine.Module<wb::PhysicsWorld>().Step(STEP);
-    EXPECT_NEAR(body->Velocity().z, GetParam().expectedFactor * 4.0f * 15.0f * STEP, 1e-4f);
+    Frames(1, STEP);
+    EXPECT_NEAR(heroBody->Velocity().z, GetParam().expectedFactor * 4.0f * 15.0f * STEP, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerMoveSystem, SpeedAbilityFixture,

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EnemyFixture.h"
 
 #include "enemies/AnimatorModel.h"
 #include "platform/anim/ClipPlayer.h"
@@ -6,7 +6,7 @@
 namespace {
 
 /// A model without an animator, playing named clips of the zombie controller's file.
-class ClipModel : public BattleFixture {
+class ClipModel : public EnemyFixture {
 protected:
     ClipModel() {
         wb::GameObject& root = engine.CreateObject("Enemy");

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EnemyFixture.h"
 
 #include "enemies/EnemyBoss01System.h"
 #include "platform/render/Light.h"
@@ -13,7 +13,7 @@ constexpr wb::Color DAYLIGHT{1.0f, 0.95f, 0.9f, 1.0f};
 
 /// Boss mode: the boss system over bosses dropped at spawn points around the hero at the origin,
 /// the level's light, and the boss record the fireballs take their damage from.
-class BossFight : public BattleFixture {
+class BossFight : public EnemyFixture {
 protected:
     BossFight() {
         MakeHero();
@@ -22,7 +22,7 @@ protected:
         light = &engine.CreateObject("Light").AddComponent<wb::Light>();
         light->SetColor(DAYLIGHT);
         sceneContext.light = light;
-        Start(std::make_unique<EnemyBoss01System>());
+        StartPhysics(std::make_unique<EnemyBoss01System>());
     }
 
     /// A boss as the factory makes it: 30 units above its spawn point, about to drop.
@@ -59,14 +59,8 @@ protected:
         return boss;
     }
 
+    /// Physics steps, one a frame.
     void Steps(int count) { Frames(count, STEP); }
-    /// Steps, each followed by the physics simulation, so pushed bodies move.
-    void StepsWithPhysics(int count) {
-        for (int i = 0; i < count; ++i) {
-            Steps(1);
-            engine.Frame(STEP);
-        }
-    }
     static EnemyBossTag& Tag(const wb::EcsEntity& boss) { return boss.Get<EnemyBossTag>(); }
     /// Steps until the boss is in `state`; false when it is not after `seconds`.
     bool StepUntil(const wb::EcsEntity& boss, int state, float seconds = 10.0f) {
@@ -114,13 +108,15 @@ TEST_F(BossFight, DropsForASecondLandsExactlyOnItsSpotRaisesItsDustAndIdlesTwoTo
 
 TEST_F(BossFight, EachThrowSendsOneFireballFromTheHandItsAttackNamesAtWhereTheHeroIsThen) {
     const wb::EcsEntity boss = MakeBoss({0.0f, 0.0f, 8.0f});
+    // Its walks would carry the hands away between the throw and the look at them.
+    TransformOf(boss).Owner().GetComponent<wb::Rigidbody>()->SetKinematic(true);
     int throws = 0;
     int previousState = Tag(boss).State;
     bool left = false;
     bool right = false;
     for (int step = 0; step < static_cast<int>(90.0f / STEP); ++step) {
         // The hero circles, so the aim must be taken at the moment of the throw.
-        const float t = clock.time;
+        const float t = Now();
         TransformOf(hero).SetPosition({3.0f * std::cos(t), 0.0f, 3.0f * std::sin(t)});
         const std::size_t shotsBefore = factory.shots.size();
         Steps(1);
@@ -179,7 +175,7 @@ TEST_F(BossFight, WalksAtTheHeroPushedByItsForceThenIdlesAgain) {
     EXPECT_GE(walk, 5.0f);
     EXPECT_LE(walk, 5.5f);
 
-    StepsWithPhysics(50);
+    Steps(50); // each step moves the pushed body
     const glm::vec3 at = TransformOf(boss).Position();
     EXPECT_LT(at.z, 9.5f) << "closer to the hero";
     EXPECT_NEAR(at.x, 0.0f, 0.5f);

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EnemyFixture.h"
 
 #include "enemies/DamageSystem.h"
 #include "enemies/EnemyLifeProgressLine.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class Damage : public BattleFixture {
+class Damage : public EnemyFixture {
 protected:
     Damage() {
         gameData.enemies.emplace_back(EnemyType::Zombie, 2.0f, std::vector<std::string>{}, 10.0f, 5.0f);
@@ -54,9 +54,9 @@ TEST_F(Damage, TheLifeLineHidesTwoSecondsAfterTheLastHit) {
     Frames(1, 0.25f);
     wb::GameObject& line = LifeLine(enemy)->Owner();
     for (int i = 0; i < 7; ++i)
-        engine.Frame(0.25f);
+        Frames(1, 0.25f);
     EXPECT_TRUE(line.ActiveSelf());
-    engine.Frame(0.25f);
+    Frames(1, 0.25f);
     EXPECT_FALSE(line.ActiveSelf());
 }
 
@@ -68,7 +68,7 @@ TEST_F(Damage, AnEnemyCarryingItsOwnAlwaysShownLineKeepsItShownUntilItDies) {
     auto& line = own.AddComponent<EnemyLifeProgressLine>();
     line.fill = &fill.GetTransform();
     line.alwaysShown = true;
-    engine.Frame(0.25f);
+    Frames(1, 0.25f);
 
     Hit(enemy, 2.5f);
     Frames(1, 0.25f);
@@ -76,7 +76,7 @@ TEST_F(Damage, AnEnemyCarryingItsOwnAlwaysShownLineKeepsItShownUntilItDies) {
     EXPECT_FLOAT_EQ(fill.GetTransform().LocalScale().x, 1.5f);
     EXPECT_FLOAT_EQ(fill.GetTransform().LocalPosition().x, -0.25f) << "shrinks towards its left end";
     for (int i = 0; i < 12; ++i)
-        engine.Frame(0.25f);
+        Frames(1, 0.25f);
     EXPECT_TRUE(own.ActiveSelf()) << "not hidden by time";
 
     Hit(enemy, 10.0f);
@@ -91,7 +91,7 @@ TEST_F(Damage, AKilledZombieDropsItsBonusAfterFourSecondsAndIsGoneTwoSecondsLate
     wb::GameObject& body = ObjectOf(enemy);
     Hit(enemy, 20.0f);
     Frames(1, dt);
-    const float killed = clock.time;
+    const float killed = Now();
 
     const float dropped = RunUntil([&] { return !factory.bonuses.empty(); }, 10.0f, dt);
     EXPECT_GT(dropped - killed, DamageSystem::LYING_TIME);

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EnemyFixture.h"
 
 #include "base/Providers.h"
 #include "enemies/BulletMoveSystem.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class MoveOut : public BattleFixture {
+class MoveOut : public EnemyFixture {
 protected:
     MoveOut() {
         MakeHero();
@@ -31,7 +31,7 @@ TEST_F(MoveOut, EnemiesFleeAtSixTimesTheirSpeedAndTheSystemStopsWhenNoneIsLeft) 
     EXPECT_GT(startup.moveOutStops, 0) << "it switches itself off";
 }
 
-class Bullets : public BattleFixture {
+class Bullets : public EnemyFixture {
 protected:
     Bullets() { Start(std::make_unique<BulletMoveSystem>()); }
 };
@@ -58,7 +58,7 @@ struct ShotCase {
     bool shoots;
 };
 
-class Shooter : public BattleFixture, public ::testing::WithParamInterface<ShotCase> {
+class Shooter : public EnemyFixture, public ::testing::WithParamInterface<ShotCase> {
 protected:
     Shooter() {
         gameData.enemies.emplace_back(EnemyType::ShootZombie, 2.0f, std::vector<std::string>{}, 10.0f, 8.0f);

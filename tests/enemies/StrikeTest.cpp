@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EnemyFixture.h"
 
 #include "enemies/DamageSystem.h"
 #include "enemies/EnemyMoveSystem.h"
@@ -7,23 +7,17 @@
 
 namespace {
 
-class Strike : public BattleFixture {
+/// The strikes at physics steps, one a frame, and the damage system settling them after.
+class Strike : public EnemyFixture {
 protected:
     Strike() {
         MakeHero();
-        Start(std::make_unique<EnemyMoveSystem>());
+        AddFrameSystems(std::make_unique<DamageSystem>());
+        StartPhysics(std::make_unique<EnemyMoveSystem>());
     }
-    /// Physics steps, each keeping the hit events, as the frame group runs after the steps.
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock.deltaTime = STEP;
-            systems->Run();
-        }
-    }
-    float HeroHit() const {
-        const BulletColliderEvent* hit = hero.TryGet<BulletColliderEvent>();
-        return hit ? hit->DamagePower : 0.0f;
-    }
+    void Steps(int count) { Frames(count, STEP); }
+    /// The power of the strike on the hero in the last step, or 0.
+    float HeroHit() const { return HitPower(hero); }
     static int Phase(const wb::EcsEntity& enemy) { return enemy.Get<AnimatorModelComponent>().AniState; }
 };
 
@@ -44,7 +38,7 @@ TEST_F(Strike, WindsUpHitsAtTheEndAndRecoversInAFixedRhythm) {
     EXPECT_EQ(HeroHit(), 7.0f);
     EXPECT_EQ(Phase(enemy), EnemyMoveSystem::RECOVERY);
     EXPECT_EQ(AnimatorOf(enemy).GetInteger("attack"), 0) << "idle after the strike";
-    hero.Del<BulletColliderEvent>();
+    EXPECT_EQ(HitSource(hero), DamageSource::FromEnemy(EnemyType::Zombie));
 
     Steps(38);
     EXPECT_EQ(Phase(enemy), EnemyMoveSystem::RUNNING);
@@ -78,9 +72,12 @@ class StrikeRange : public Strike, public ::testing::WithParamInterface<RangeCas
 
 TEST_P(StrikeRange, DecidesBetweenChaseAndStrike) {
     const RangeCase c = GetParam();
-    const wb::EcsEntity enemy =
-        MakeEnemy({0.0f, 0.0f, c.distance}, 10.0f, 5.0f, EnemyType::Zombie, c.aniState);
-    Steps(50); // one strike and part of its recovery
+    const glm::vec3 at(0.0f, 0.0f, c.distance);
+    const wb::EcsEntity enemy = MakeEnemy(at, 10.0f, 5.0f, EnemyType::Zombie, c.aniState);
+    for (int i = 0; i < 50; ++i) { // one strike and part of its recovery
+        Steps(1);
+        TransformOf(enemy).SetPosition(at); // a chaser runs on the spot: the distance is the case's
+    }
     EXPECT_EQ(Phase(enemy), c.phaseAfter);
 }
 
@@ -104,13 +101,7 @@ TEST_F(Strike, AChasingEnemyTurnsToTheHeroAndRuns) {
 TEST_F(Strike, TwoStrikesBeforeTheDamageRunCountOnceWithTheLaterDamage) {
     MakeEnemy({2.0f, 0.0f, 0.0f}, 10.0f, 5.0f);
     MakeEnemy({0.0f, 0.0f, 2.0f}, 10.0f, 9.0f);
-    auto damage = std::make_unique<wb::EcsSystems>(world);
-    damage->Add(std::make_unique<DamageSystem>());
-    RegisterDoubles(*damage);
-    damage->Init();
-
     Steps(1 + 38); // both land in the same step
-    damage->Run();
     EXPECT_EQ(player.damages, std::vector<float>{9.0f});
 }
 

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "EnemyFixture.h"
 
 #include "data/WaveLimits.h"
 #include "enemies/ChangeEnemiesWaveSystem.h"
@@ -13,7 +13,7 @@ namespace {
 
 using Streams = std::vector<GenerationEnemyConfig>;
 
-class Waves : public BattleFixture {
+class Waves : public EnemyFixture {
 protected:
     void StartWaves(std::vector<WaveData> waves, int startWave = 0) {
         gameData.waves = std::move(waves);
@@ -24,11 +24,11 @@ protected:
     /// Game time of each creation, recorded frame by frame.
     std::vector<float> SpawnTimes(float seconds, float dt) {
         std::vector<float> times;
-        const float end = clock.time + seconds;
-        while (clock.time < end) {
+        const float end = Now() + seconds;
+        while (Now() < end) {
             const std::size_t before = factory.enemies.size();
             Frames(1, dt);
-            times.insert(times.end(), factory.enemies.size() - before, clock.time);
+            times.insert(times.end(), factory.enemies.size() - before, Now());
         }
         return times;
     }

@@ -50,12 +50,12 @@ TEST_F(PistolFixture, ARechargeAsLongAsTheTurnFiresEveryTurn) {
 TEST_F(PistolFixture, TurnsTheHeroTowardTheTargetBeforeTheShot) {
     SpawnEnemy({0.0f, 0.0f, 10.0f}); // bearing 90°
     StartPistol(1.0f);
-    while (engine.Clock().time < 1.1f)
+    while (Now() < 1.1f)
         Frame();
     const float midTurn = hero.Get<MainPersAnimatorComponent>().TopDir;
     EXPECT_GT(midTurn, 0.0f);
     EXPECT_LT(midTurn, 90.0f);
-    while (engine.Clock().time < 1.25f)
+    while (Now() < 1.25f)
         Frame();
     EXPECT_NEAR(hero.Get<MainPersAnimatorComponent>().TopDir, 90.0f, 10.0f);
 }
@@ -105,7 +105,7 @@ TEST_F(PistolFixture, TheShotAsksTheFactoryForItsEffectsAtTheTarget) {
                                          testing::Field(&WeaponElements::ShellLocators, testing::SizeIs(2)),
                                          glm::vec3(0.0f, 0.0f, 10.0f), std::string("Enemy")))
         .Times(1);
-    while (engine.Clock().time < 1.5f)
+    while (Now() < 1.5f)
         Frame();
 }
 
@@ -141,12 +141,18 @@ TEST_F(ShotgunFixture, TheConeSpansTheSeamBehindTheHero) {
     EXPECT_THAT(cone, testing::ElementsAre(objectOf(target), objectOf(above), objectOf(below)));
 
     // The same cone in play: one hit each on the three, none on the others.
-    while (engine.Clock().time < 1.3f)
+    const std::vector<wb::EcsEntity> enemies = {target, above, below, wide, far};
+    std::vector<std::vector<float>> hits(enemies.size());
+    while (Now() < 1.3f) {
         Frame();
-    for (const wb::EcsEntity& e : {target, above, below})
-        EXPECT_EQ(TakeHit(e), 20.0f);
-    EXPECT_EQ(TakeHit(wide), 0.0f);
-    EXPECT_EQ(TakeHit(far), 0.0f);
+        for (std::size_t i = 0; i < enemies.size(); ++i)
+            if (const float power = HitPower(enemies[i]); power > 0.0f) {
+                hits[i].push_back(power);
+                EXPECT_EQ(HitSource(enemies[i]), DamageSource::FromGun(GunType::Shotgun));
+            }
+    }
+    const std::vector<float> one = {20.0f};
+    EXPECT_EQ(hits, (std::vector<std::vector<float>>{one, one, one, {}, {}}));
 }
 
 TEST_F(ShotgunFixture, PistolAndShotgunOnOneEnemyInOneFrameLeaveTheShotgunsPower) {
@@ -155,9 +161,9 @@ TEST_F(ShotgunFixture, PistolAndShotgunOnOneEnemyInOneFrameLeaveTheShotgunsPower
     playerData.Own(GunType::Shotgun, 1.0f, 35.0f, 25.0f);
     Start(std::make_unique<PlayerShootingPistolSystem>(), std::make_unique<PlayerShootingShotgunSystem>());
     float power = 0.0f;
-    while (power == 0.0f && engine.Clock().time < 2.0f) {
+    while (power == 0.0f && Now() < 2.0f) {
         Frame();
-        power = TakeHit(enemy);
+        power = HitPower(enemy);
     }
     EXPECT_EQ(power, 35.0f);
 }
@@ -179,13 +185,13 @@ TEST_F(BurstFixture, SixShotsATenthApartWithTheShotFlagResetAfterAQuarter) {
     // Fire one turn, then take the gun away so no second burst starts.
     std::vector<float> shots;
     std::vector<std::pair<float, bool>> flag;
-    while (engine.Clock().time < 1.5f) {
+    while (Now() < 1.5f) {
         Frame();
-        if (TakeHit(enemy) > 0.0f) {
-            shots.push_back(engine.Clock().time);
+        if (HitPower(enemy) > 0.0f) {
+            shots.push_back(Now());
             playerData.Own(GunType::Uzi, 100.0f, 5.0f, 25.0f);
         }
-        flag.emplace_back(engine.Clock().time, animator->GetBool("shot"));
+        flag.emplace_back(Now(), heroAnimator->GetBool("shot"));
     }
     ASSERT_EQ(shots.size(), 6u);
     for (int i = 1; i < 6; ++i)
@@ -212,12 +218,11 @@ TEST_F(BurstFixture, ABurstRunsToItsEndWhileTheSystemIsSwitchedOff) {
     const wb::EcsEntity enemy = SpawnEnemy({0.0f, 0.0f, 10.0f});
     systems->Add(std::make_unique<PlayerShootingAutomatSystem>(), "PlayerShootingSystem4");
     playerData.Own(GunType::Automat, 0.25f, 5.0f, 25.0f);
-    RegisterServices();
-    systems->Init();
+    StartWithServices();
     int hits = 0;
-    while (engine.Clock().time < 1.5f) {
+    while (Now() < 1.5f) {
         Frame();
-        if (TakeHit(enemy) > 0.0f && ++hits == 1)
+        if (HitPower(enemy) > 0.0f && ++hits == 1)
             systems->SetRunSystemState(systems->GetNamedRunSystem("PlayerShootingSystem4"), false);
     }
     EXPECT_EQ(hits, 6);

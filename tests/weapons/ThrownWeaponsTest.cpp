@@ -60,14 +60,10 @@ protected:
     }
 
     void SetHeroPosition(const glm::vec3& pos) { TransformOf(hero).SetPosition(pos); }
-    static wb::Transform& TransformOf(const wb::EcsEntity& entity) {
-        return *entity.Get<MovableModelComponent>().Transform.Get();
-    }
     wb::EcsEntity EntityOf(const wb::GameObject* obj) {
         wb::MapObjToEnt& map = engine.Module<wb::EcsConversion>().Map();
         return obj && map.ContainsKey(obj) ? map.Get(obj) : wb::EcsEntity{};
     }
-    float Now() const { return engine.Clock().time; }
 
     wb::GameObject* MakeBomb(const glm::vec3& pos, Gun gun) {
         wb::GameObject& obj = MakeObject("Bomb", pos);
@@ -305,9 +301,9 @@ TEST_F(ThrownFixture, ASpentRocketGoesAtItsBlastAndOneThatNeverComesDownAtItsTim
     float hitAt = -1.0f;
     while (rocket.object && Now() < 20.0f) {
         Frame();
-        if (TakeHit(near) > 0.0f)
+        if (HitPower(near) > 0.0f)
             hitAt = Now();
-        EXPECT_EQ(TakeHit(far), 0.0f) << "beyond the radius of 4";
+        EXPECT_EQ(HitPower(far), 0.0f) << "beyond the radius of 4";
     }
     EXPECT_FALSE(rocket.object);
     EXPECT_EQ(removedAt.back(), hitAt) << "removed in the frame of its blast";

@@ -41,17 +41,17 @@ protected:
 };
 
 TEST_F(EquipFixture, AGunWithoutControllerChangesOnlyTheShownModel) {
-    const wb::AnimatorController* before = animator->Controller();
+    const wb::AnimatorController* before = heroAnimator->Controller();
     Equip(GunType::Uzi, "");
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(animator->Controller(), before);
+    EXPECT_EQ(heroAnimator->Controller(), before);
 }
 
 TEST_F(EquipFixture, AGunWithAControllerGivesItToTheHero) {
-    const wb::AnimatorController* before = animator->Controller();
+    const wb::AnimatorController* before = heroAnimator->Controller();
     Equip(GunType::Shotgun, "controllers/Zombie");
     EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
-    EXPECT_NE(animator->Controller(), before);
+    EXPECT_NE(heroAnimator->Controller(), before);
 }
 
 TEST(MainPersWeapon, GetForWeaponCopiesTheFirstEntryOrGivesAnEmptyOne) {

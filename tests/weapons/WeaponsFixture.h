@@ -1,16 +1,8 @@
 #pragma once
-#include "base/Components.h"
-#include "base/Events.h"
 #include "base/IBattleFactory.h"
 #include "base/IPlayerData.h"
 #include "base/ISoundBase.h"
-#include "base/Tags.h"
-#include "platform/anim/Animator.h"
-#include "platform/app/FrameServices.h"
-#include "platform/ecs/EcsConversion.h"
-#include "platform/ecs/EcsSystems.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/Engine.h"
+#include "support/BattleFixture.h"
 #include "support/FakeGameData.h"
 
 #include <gmock/gmock.h>
@@ -98,47 +90,18 @@ public:
     std::vector<Call> stopped;
 };
 
-/// Runs a system group at every frame update, as Startup does.
-class GroupRunner final : public wb::Component {
-public:
-    wb::EcsSystems* group = nullptr;
-
-protected:
-    void Update() override {
-        if (group)
-            group->Run();
-    }
-};
-
-/// A battle world with a hero at the origin facing +x, enemies placed by the test, the guns the
-/// test gives the hero, and the engine's frames driving the group, the streams and the clock.
-class WeaponsFixture : public ::testing::Test {
+/// The battle fixture with the hero at the origin facing +x, enemies placed by the test, the guns the
+/// test gives the hero, and doubles of the factory and the sounds.
+class WeaponsFixture : public wb::test::BattleFixture {
 protected:
     /// 1/64 s: exact in binary, so turn ends and recharges fall on known frames.
     static constexpr float FRAME = 1.0f / 64.0f;
 
     WeaponsFixture() {
-        engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(WB_SOURCE_ASSETS));
-        engine.Module<wb::ReactiveModule>();
-        engine.CreateObject("Runner").AddComponent<GroupRunner>().group = systems.get();
         ON_CALL(factory, CreateBulletFor).WillByDefault(testing::Return(nullptr));
         EXPECT_CALL(factory, CreateBulletFor).Times(testing::AnyNumber());
         MakeHero();
-    }
-    ~WeaponsFixture() override { systems->Destroy(); }
-
-    void MakeHero() {
-        wb::GameObject& heroObj = engine.CreateObject("Hero");
-        wb::GameObject& model = engine.CreateObject("Model", &heroObj.GetTransform());
-        animator = &model.AddComponent<wb::Animator>();
-        animator->SetController("controllers/Hero");
-        hero = world.NewEntity();
-        hero.Add<PlayerTag>();
-        hero.Add<MovableModelComponent>() = {4.0f, &heroObj.GetTransform()};
-        hero.Add<MainPersWeaponComponent>();
-        MainPersAnimatorComponent& facing = hero.Add<MainPersAnimatorComponent>();
-        facing.animator = animator;
-        facing.SetTopDirNow(0.0f);
+        hero.Get<MainPersAnimatorComponent>().SetTopDirNow(0.0f);
     }
 
     /// A living enemy object at `pos` with its entity entered in the object-to-entity map.
@@ -153,53 +116,31 @@ protected:
         return entity;
     }
 
-    /// Adds the systems in order with the battle's services and initialises the group.
+    /// Adds the systems to the per-frame group in order and starts it with the battle's services.
     template <class... S> void Start(std::unique_ptr<S>... added) {
-        (systems->Add(std::move(added)), ...);
-        RegisterServices();
-        systems->Init();
+        AddFrameSystems(std::move(added)...);
+        StartWithServices();
     }
-    void RegisterServices() {
-        systems->Register<IGameData>(&gameData)
-            .Register<IPlayerData>(&playerData)
-            .Register<IBattleFactory>(&factory)
-            .Register<ISoundBase>(&sound)
-            .Register(&engine.Clock())
-            .Register(&engine.Rng())
-            .Register(&engine.Module<wb::ReactiveModule>().Scheduler())
-            .Register(&engine.Module<wb::EcsConversion>())
-            .Register(&engine.Module<wb::EcsConversion>().Map());
+    void StartWithServices() {
+        Init(static_cast<IGameData*>(&gameData), static_cast<IPlayerData*>(&playerData),
+             static_cast<IBattleFactory*>(&factory), static_cast<ISoundBase*>(&sound));
     }
 
-    void Frame() { engine.Frame(FRAME); }
-
-    /// The power of the hit the enemy took in the last frame, or 0; clears it like the end of the group.
-    float TakeHit(const wb::EcsEntity& enemy) {
-        const BulletColliderEvent* hit = enemy.TryGet<BulletColliderEvent>();
-        const float power = hit ? hit->DamagePower : 0.0f;
-        if (hit)
-            enemy.Del<BulletColliderEvent>();
-        return power;
-    }
+    void Frame() { Frames(1, FRAME); }
 
     /// Game times of the frames (over `seconds`) in which the enemy was hit.
     std::vector<float> HitTimes(const wb::EcsEntity& enemy, float seconds) {
         std::vector<float> times;
-        while (engine.Clock().time < seconds) {
+        while (Now() < seconds) {
             Frame();
-            if (TakeHit(enemy) > 0.0f)
-                times.push_back(engine.Clock().time);
+            if (HitPower(enemy) > 0.0f)
+                times.push_back(Now());
         }
         return times;
     }
 
-    wb::Engine engine{7};
-    wb::EcsWorld world;
-    std::unique_ptr<wb::EcsSystems> systems = std::make_unique<wb::EcsSystems>(world);
     wb::test::FakeGameData gameData;
     FakePlayerData playerData;
     testing::NiceMock<MockBattleFactory> factory;
     RecordingSoundBase sound;
-    wb::Animator* animator = nullptr;
-    wb::EcsEntity hero;
 };
