@@ -317,17 +317,6 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
 }
 
 void Crowd::SeparatePairs(bool record) {
-    const std::size_t n = discs.size();
-    passX.resize(n);
-    passY.resize(n);
-    passRadius.resize(n);
-    passSolid.resize(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        passX[k] = discs[k].position.x;
-        passY[k] = discs[k].position.y;
-        passRadius[k] = discs[k].radius;
-        passSolid[k] = discs[k].solid ? 1 : 0;
-    }
     for (int cy = 0; cy < grid.ny; ++cy)
         for (int cx = 0; cx < grid.nx; ++cx) {
             const int c = cy * grid.nx + cx;
@@ -346,46 +335,23 @@ void Crowd::SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy,
         downBegin = grid.start[below + std::max(cx - 1, 0)];
         downEnd = grid.start[below + std::min(cx + 1, grid.nx - 1) + 1];
     }
+    const float slop = TOUCH_SLOP;
+    auto near = [&](const Disc& a, std::uint32_t j) {
+        const Disc& b = discs[j];
+        const glm::vec2 d = b.position - a.position;
+        const float reach = a.radius + b.radius + slop;
+        return d.x * d.x + d.y * d.y < reach * reach && b.solid;
+    };
     for (std::uint32_t i = begin; i < end; ++i) {
-        if (!passSolid[i])
+        if (!discs[i].solid)
             continue;
         // The rest of this cell and the next one in the row are contiguous.
-        SeparateRun(i, i + 1, rightEnd, record);
-        SeparateRun(i, downBegin, downEnd, record);
-    }
-}
-
-void Crowd::SeparateRun(std::uint32_t i, std::uint32_t from, std::uint32_t to, bool record) {
-    // Most candidates are out of reach: a few are tested at once, without branches, and the pass
-    // stops only at those that touch. A move changes body i, so the test goes on from there.
-    constexpr std::uint32_t LANES = 8;
-    auto touches = [&](std::uint32_t j, float ax, float ay, float ar) {
-        const float dx = passX[j] - ax;
-        const float dy = passY[j] - ay;
-        const float reach = ar + passRadius[j] + TOUCH_SLOP;
-        return (dx * dx + dy * dy < reach * reach) & (passSolid[j] != 0);
-    };
-    std::uint32_t j = from;
-    while (j < to) {
-        const float ax = passX[i];
-        const float ay = passY[i];
-        const float ar = passRadius[i];
-        if (to - j < LANES) {
-            if (touches(j, ax, ay, ar))
+        for (std::uint32_t j = i + 1; j < rightEnd; ++j)
+            if (near(discs[i], j))
                 Resolve(i, j, record);
-            ++j;
-            continue;
-        }
-        unsigned hits = 0;
-        for (std::uint32_t l = 0; l < LANES; ++l)
-            hits |= static_cast<unsigned>(touches(j + l, ax, ay, ar)) << l;
-        if (hits == 0) {
-            j += LANES;
-            continue;
-        }
-        j += static_cast<std::uint32_t>(__builtin_ctz(hits));
-        Resolve(i, j, record);
-        ++j;
+        for (std::uint32_t j = downBegin; j < downEnd; ++j)
+            if (near(discs[i], j))
+                Resolve(i, j, record);
     }
 }
 
@@ -408,10 +374,6 @@ void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
     const float push = std::min(reach - dist, MAX_CORRECTION) / weights;
     a.position -= n * (push * a.inverseMass);
     b.position += n * (push * b.inverseMass);
-    passX[i] = a.position.x;
-    passY[i] = a.position.y;
-    passX[j] = b.position.x;
-    passY[j] = b.position.y;
 }
 
 void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool record) {

@@ -160,8 +160,6 @@ private:
     void Separate(std::span<Obstacle> obstacles);
     void SeparatePairs(bool record);
     void SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy, bool record);
-    /// Separates body `i` from the bodies [from, to) it touches, in index order.
-    void SeparateRun(std::uint32_t i, std::uint32_t from, std::uint32_t to, bool record);
     void Resolve(std::uint32_t i, std::uint32_t j, bool record);
     void MeetObstacle(std::uint32_t i, Obstacle& obstacle, std::uint32_t index, bool record);
     void Settle(float dt);
@@ -196,11 +194,6 @@ private:
         std::uint32_t a, b;
         glm::vec2 normal;
     };
-    /// The discs' positions, radii and solidity while the pairs are separated, kept in step with `discs`
-    /// by every move there: the test for touching reads them several bodies at a time.
-    std::vector<float> passX, passY, passRadius;
-    std::vector<std::uint8_t> passSolid;
-
     /// Touching crowd pairs of the last pass, and the contacts with obstacles.
     std::vector<Touch> pairs;
     std::vector<ObstacleContact> obstacleContacts;
