@@ -4,6 +4,7 @@
 #include "base/ISoundBase.h"
 #include "enemies/AnimatorModel.h"
 #include "enemies/EnemySounds.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
@@ -35,7 +36,8 @@ void EnemyMoveSystem::Run() {
 
     const int count = filterEnemies->GetEntitiesCount();
     for (int i : *filterEnemies) {
-        Prefetch(i + PREFETCH_AHEAD, count);
+        PrefetchHandles(i + PREFETCH_AHEAD, count);
+        PrefetchTargets(i + PREFETCH_AHEAD / 2, count);
         MovableModelComponent& movable = filterEnemies->Get<MovableModelComponent>(i);
         wb::Transform* tr = movable.Transform.Get();
         if (!tr)
@@ -57,12 +59,22 @@ void EnemyMoveSystem::Run() {
     }
 }
 
-void EnemyMoveSystem::Prefetch(int index, int count) const {
+void EnemyMoveSystem::PrefetchHandles(int index, int count) const {
     if (index >= count)
         return;
     filterEnemies->Get<MovableModelComponent>(index).Transform.Prefetch();
     filterEnemies->Get<AnimatorModelComponent>(index).animator.Prefetch();
     filterEnemies->Get<RigidbodyComponent>(index).Rigidbody.Prefetch();
+}
+
+void EnemyMoveSystem::PrefetchTargets(int index, int count) const {
+    if (index >= count)
+        return;
+    // A transform spans two lines; the model's offset sits on the animator's object.
+    if (const wb::Transform* tr = filterEnemies->Get<MovableModelComponent>(index).Transform.Get())
+        __builtin_prefetch(reinterpret_cast<const char*>(tr) + 64);
+    if (const wb::Animator* animator = filterEnemies->Get<AnimatorModelComponent>(index).animator.Get())
+        __builtin_prefetch(&animator->GetTransform().LocalPosition());
 }
 
 void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {

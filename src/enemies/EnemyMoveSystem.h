@@ -36,8 +36,10 @@ private:
 
     void Strike(int index, const wb::EcsEntity& hero, float dt);
     /// A horde's transforms, animators and bodies sit apart on the heap: the enemy `index` is asked
-    /// for while earlier ones are worked on, so the loads overlap.
-    void Prefetch(int index, int count) const;
+    /// for while earlier ones are worked on, so the loads overlap. First what its handles point at,
+    /// a few enemies later what those objects point at.
+    void PrefetchHandles(int index, int count) const;
+    void PrefetchTargets(int index, int count) const;
     static constexpr int PREFETCH_AHEAD = 6;
 
     const wb::GameClock* clock = nullptr;
