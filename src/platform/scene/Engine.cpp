@@ -179,7 +179,7 @@ void Engine::OnParentChanged(GameObject& object) {
 void Engine::Register(Component& component) {
     component.listedAs = made++;
     const Listed<Component*> entry{&component, component.listedAs};
-    components.push_back(entry);
+    componentsByType[typeid(component)].push_back(entry);
     if (component.frameSteps & Component::FIXED_STEP)
         fixedSteppers.push_back(entry);
     if (component.frameSteps & Component::FRAME_UPDATE)
@@ -271,6 +271,50 @@ void Engine::DestroySceneObjects() {
             Destroy(*root);
 }
 
+void Engine::Search(bool (*castable)(Component*), bool includeInactive, bool first,
+                    std::vector<Component*>& out) const {
+    std::vector<const Listed<Component*>*> hits;
+    for (const auto& [type, list] : componentsByType) {
+        if (list.empty() || !castable(list.front().item))
+            continue;
+        for (const Listed<Component*>& entry : list) {
+            if (first && !hits.empty() && entry.order > hits.front()->order)
+                break;
+            const Component& c = *entry.item;
+            if (!c.IsAlive() || !(includeInactive || c.Owner().ActiveInHierarchy()))
+                continue;
+            if (first) {
+                hits.assign(1, &entry);
+                break;
+            }
+            hits.push_back(&entry);
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    for (const Listed<Component*>* hit : hits)
+        out.push_back(hit->item);
+}
+
+void Engine::DropComponents(const std::vector<Component*>& dead) {
+    std::vector<std::pair<std::type_index, std::uint64_t>> byType;
+    std::vector<std::uint64_t> orders;
+    for (const Component* c : dead) {
+        byType.emplace_back(typeid(*c), c->listedAs);
+        orders.push_back(c->listedAs);
+    }
+    std::sort(orders.begin(), orders.end());
+    for (auto* list : {&fixedSteppers, &updaters, &lateUpdaters})
+        DropListed(*list, orders);
+    std::sort(byType.begin(), byType.end());
+    for (std::size_t k = 0; k < byType.size();) {
+        const std::type_index type = byType[k].first;
+        orders.clear();
+        for (; k < byType.size() && byType[k].first == type; ++k)
+            orders.push_back(byType[k].second);
+        DropListed(componentsByType.at(type), orders);
+    }
+}
+
 void Engine::Teardown() {
     if (tearingDown)
         return;
@@ -306,19 +350,15 @@ void Engine::Teardown() {
         }
 
         // A torn-down object's components all go with it, whatever their state.
-        std::vector<std::uint64_t> deadComponents;
+        std::vector<Component*> dead(lone);
         std::vector<std::uint64_t> deadObjects;
-        for (Component* c : lone)
-            deadComponents.push_back(c->listedAs);
         for (GameObject* go : subtree) {
             deadObjects.push_back(go->listedAs);
             for (const auto& c : go->components)
-                deadComponents.push_back(c->listedAs);
+                dead.push_back(c.get());
         }
-        std::sort(deadComponents.begin(), deadComponents.end());
         std::sort(deadObjects.begin(), deadObjects.end());
-        for (auto* list : {&components, &fixedSteppers, &updaters, &lateUpdaters})
-            DropListed(*list, deadComponents);
+        DropComponents(dead);
         auto isDead = [](Component* c) { return !c->IsAlive(); };
         startQueue.erase(std::remove_if(startQueue.begin(), startQueue.end(), isDead), startQueue.end());
 

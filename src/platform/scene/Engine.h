@@ -68,20 +68,19 @@ public:
     [[nodiscard]] std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
     /// First active root-or-descendant object with the name, or nullptr.
     [[nodiscard]] GameObject* Find(const std::string& name) const;
-    /// First live component of type T (on active objects unless `includeInactive`).
+    /// First live component of type T (on active objects unless `includeInactive`), in creation order.
     template <class T> [[nodiscard]] T* FindComponent(bool includeInactive = false) const {
-        for (const auto& [c, order] : components)
-            if (auto* t = dynamic_cast<T*>(c);
-                t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
-                return t;
-        return nullptr;
+        std::vector<Component*> found;
+        Search(&Castable<T>, includeInactive, true, found);
+        return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
     }
     template <class T> [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<Component*> found;
+        Search(&Castable<T>, includeInactive, false, found);
         std::vector<T*> out;
-        for (const auto& [c, order] : components)
-            if (auto* t = dynamic_cast<T*>(c);
-                t && c->IsAlive() && (includeInactive || c->Owner().ActiveInHierarchy()))
-                out.push_back(t);
+        out.reserve(found.size());
+        for (Component* c : found)
+            out.push_back(dynamic_cast<T*>(c));
         return out;
     }
 
@@ -122,11 +121,19 @@ private:
         std::uint64_t order;
     };
 
+    template <class T> static bool Castable(Component* c) { return dynamic_cast<T*>(c) != nullptr; }
+    /// The live components (on active objects unless `includeInactive`) of the types `castable`
+    /// accepts, in creation order; only the first when `first`. Types are asked once each, not
+    /// every component: a horde holds many of a few kinds.
+    void Search(bool (*castable)(Component*), bool includeInactive, bool first,
+                std::vector<Component*>& out) const;
     void RunFixedStep();
     void RunHooks(Phase phase);
     void RunStarts();
     template <class F> void ForEachUpdatable(std::vector<Listed<Component*>>& list, F&& step);
     void Teardown();
+    /// Takes the components out of the engine's lists (not off their objects).
+    void DropComponents(const std::vector<Component*>& dead);
 
     void Register(Component& component);
     void Activate(Component& component);
@@ -142,7 +149,8 @@ private:
     long fixedSteps = 0;
     std::vector<Listed<std::unique_ptr<GameObject>>> objects;
     std::vector<GameObject*> roots;
-    std::vector<Listed<Component*>> components; // creation order
+    /// Components by their own type, each list in creation order.
+    std::unordered_map<std::type_index, std::vector<Listed<Component*>>> componentsByType;
     // The components that take each per-step callback, in creation order.
     std::vector<Listed<Component*>> fixedSteppers;
     std::vector<Listed<Component*>> updaters;

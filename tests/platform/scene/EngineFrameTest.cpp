@@ -223,5 +223,31 @@ TEST(EngineFind, FindsByTagTypeAndNameAmongActiveObjects) {
     EXPECT_EQ(engine.FindComponent<Recorder>(true), &rec);
 }
 
+/// Another kind that is also a recorder.
+class LoudRecorder final : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+TEST(EngineFind, SearchesByTypeInCreationOrderAcrossKindsAndForgetsTheTornDown) {
+    Engine engine{1};
+    GameObject& first = engine.CreateObject("first");
+    auto& loud = first.AddComponent<LoudRecorder>("loud");
+    auto& plain = engine.CreateObject("second").AddComponent<Recorder>("plain");
+    GameObject& third = engine.CreateObject("third");
+    auto& lastLoud = third.AddComponent<LoudRecorder>("lastLoud");
+    EXPECT_EQ(engine.FindComponent<Recorder>(), &loud);
+    EXPECT_EQ(engine.FindComponents<Recorder>(), (std::vector<Recorder*>{&loud, &plain, &lastLoud}));
+    EXPECT_EQ(engine.FindComponents<LoudRecorder>(), (std::vector<LoudRecorder*>{&loud, &lastLoud}));
+
+    engine.Destroy(first);
+    engine.Destroy(third);
+    // Attached after its object was destroyed: it goes with the object all the same.
+    third.AddComponent<Recorder>("late");
+    engine.Frame(0.02f);
+    EXPECT_EQ(engine.FindComponent<Recorder>(true), &plain);
+    EXPECT_EQ(engine.FindComponents<Recorder>(true), std::vector<Recorder*>{&plain});
+}
+
 } // namespace
 } // namespace wb
