@@ -8,14 +8,24 @@ target_compile_options(wb_warnings INTERFACE -Wall -Wextra)
 # Builds every .cpp of the calling folder and its subfolders into the static library wb_<name>.
 # A subfolder with a CMakeLists.txt of its own is a library of its own and is left out (add it with
 # wb_add_subfolders). Headers are included by their path below src/ ("platform/core/Log.h").
+# A subfolder named web/ is built only for the browser; DESKTOP lists the files, and DESKTOP_DEPS the
+# libraries, that the browser build leaves out (the web/ files stand in for them).
 function(wb_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS;DESKTOP;DESKTOP_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE sublists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(sublist ${sublists})
     get_filename_component(subdir ${sublist} DIRECTORY)
     list(FILTER sources EXCLUDE REGEX "^${subdir}/")
   endforeach()
+  if(EMSCRIPTEN)
+    foreach(file ${ARG_DESKTOP})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/web/")
+    list(APPEND ARG_PRIVATE_DEPS ${ARG_DESKTOP_DEPS})
+  endif()
   if(sources)
     add_library(wb_${ARG_NAME} STATIC ${sources})
     target_include_directories(wb_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -141,82 +141,129 @@ void RememberWindow(Preferences& prefs, const render::Window& window) {
 
 } // namespace
 
+struct WindowedLoop::Parts {
+    Parts(Engine& engine, const Options& options, Preferences& prefs, RenderHost& host,
+          const std::filesystem::path& assets, long frameBound)
+        : engine(engine), options(options), prefs(prefs), frameBound(frameBound),
+          input(engine.Module<Input>()), view(engine, host, assets), sound(engine.Module<Audio>().Device()),
+          pause(engine.Module<ApplicationPause>()), display(engine.Module<DisplayMode>()),
+          screenshotRun(!options.screenshot.empty()),
+          // A run bounded by --frames or --seconds is a script's: it must end even if nobody looks at it.
+          pauseWhenAway(!screenshotRun && frameBound == 0 && options.seconds == 0.0f),
+          last(SDL_GetPerformanceCounter()),
+          ticksPerSecond(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+
+    Engine& engine;
+    const Options& options;
+    Preferences& prefs;
+    const long frameBound;
+    Input& input;
+    InterfaceView view;
+    AudioDevice& sound;
+    ApplicationPause& pause;
+    DisplayMode& display;
+    Presence presence;
+    const bool screenshotRun;
+    const bool pauseWhenAway;
+    Uint64 last;
+    const double ticksPerSecond;
+    long frames = 0;
+};
+
+std::unique_ptr<WindowedLoop> WindowedLoop::Open(Engine& engine, const Options& options, Preferences& prefs,
+                                                 const std::filesystem::path& assets, long frameBound) {
+    auto host = RenderHost::Open(engine, WindowSettingsFor(options, prefs));
+    if (!host)
+        return nullptr;
+    engine.Module<Input>().State().OpenGamepads();
+    auto parts = std::make_unique<Parts>(engine, options, prefs, *host, assets, frameBound);
+    LoadVolumes(parts->sound, prefs);
+    return std::unique_ptr<WindowedLoop>(new WindowedLoop(std::move(parts), std::move(host)));
+}
+
+WindowedLoop::WindowedLoop(std::unique_ptr<Parts> partsIn, std::unique_ptr<RenderHost> hostIn)
+    : host(std::move(hostIn)), parts(std::move(partsIn)) {}
+
+WindowedLoop::~WindowedLoop() = default;
+
+WindowedLoop::Step WindowedLoop::Frame() {
+    Parts& p = *parts;
+    if (host->QuitRequested())
+        return Step::Done;
+    host->PollEvents([&](const SDL_Event& e) {
+        p.presence.Handle(e);
+        p.input.HandleEvent(e);
+        p.view.HandleEvent(e);
+    });
+    if (render::Window* window = host->GetWindow()) {
+        // The settings screen asks for fullscreen; the window's own keys toggle it too.
+        if (const auto wanted = p.display.TakeRequest())
+            window->SetFullscreen(*wanted);
+        p.display.Report(window->Fullscreen());
+        p.input.State().SetWindowSize(window->PixelWidth(), window->PixelHeight(), window->PixelScale());
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float measured = static_cast<float>((now - p.last) / p.ticksPerSecond);
+    p.last = now;
+    // Components hear of it between frames; while away no frame runs.
+    const bool away = p.presence.away && p.pauseWhenAway;
+    p.pause.SetPaused(away);
+    if (away)
+        return Step::Away;
+    // Screenshots step a fixed 1/60 s so the picture does not depend on the machine's speed.
+    const float dt = p.screenshotRun ? 1.0f / 60.0f : std::min(measured, MAX_FRAME);
+    p.engine.Frame(dt);
+    ++p.frames;
+    const bool lastFrame = p.frameBound > 0 && p.frames >= p.frameBound;
+    if (lastFrame && p.screenshotRun) {
+        if (!host->SaveScreenshot(p.options.screenshot)) {
+            log::Error("The screenshot cannot be written to {0}", p.options.screenshot);
+            exitCode = 1;
+            return Step::Done;
+        }
+        log::Info("Screenshot of frame {0} written to {1}", p.frames, p.options.screenshot);
+    }
+    host->Present();
+    // For a screenshot at a moment, --seconds bounded the wait for it, not these frames.
+    const bool timeUp =
+        !p.options.screenshotAt && p.options.seconds > 0.0f && p.engine.Clock().time >= p.options.seconds;
+    if (lastFrame || timeUp)
+        return Step::Done;
+    return Step::Drawn;
+}
+
+void WindowedLoop::Remember() {
+    if (parts->screenshotRun || !host->GetWindow())
+        return;
+    RememberWindow(parts->prefs, *host->GetWindow());
+    RememberVolumes(parts->sound, parts->prefs);
+}
+
 int RunWindowed(Engine& engine, const Options& options, Preferences& prefs,
                 const std::filesystem::path& assets) {
-    const render::WindowSettings settings = WindowSettingsFor(options, prefs);
     long frameBound = options.frames;
     if (options.screenshotAt) {
         // Undrawn frames play fast; the cameras already see the window's shape.
+        const render::WindowSettings settings = WindowSettingsFor(options, prefs);
         engine.Module<RenderModule>().SetScreenSize(settings.width, settings.height);
         const float limit = options.seconds > 0.0f ? options.seconds : MOMENT_TIME_LIMIT;
         if (!PlayUntil(engine, *options.screenshotAt, MOMENT_FRAMES, limit))
             return 1;
         frameBound = MOMENT_FRAMES;
     }
-    auto host = RenderHost::Open(engine, settings);
-    if (!host)
+    auto loop = WindowedLoop::Open(engine, options, prefs, assets, frameBound);
+    if (!loop)
         return -1;
-    Input& input = engine.Module<Input>();
-    input.State().OpenGamepads();
-    InterfaceView view(engine, *host, assets);
-    AudioDevice& sound = engine.Module<Audio>().Device();
-    LoadVolumes(sound, prefs);
-    Presence presence;
-    ApplicationPause& pause = engine.Module<ApplicationPause>();
-    DisplayMode& display = engine.Module<DisplayMode>();
-
-    const bool screenshotRun = !options.screenshot.empty();
-    // A run bounded by --frames or --seconds is a script's: it must end even if nobody looks at it.
-    const bool pauseWhenAway = !screenshotRun && frameBound == 0 && options.seconds == 0.0f;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    long frames = 0;
-    while (!host->QuitRequested()) {
-        host->PollEvents([&](const SDL_Event& e) {
-            presence.Handle(e);
-            input.HandleEvent(e);
-            view.HandleEvent(e);
-        });
-        if (render::Window* window = host->GetWindow()) {
-            // The settings screen asks for fullscreen; the window's own keys toggle it too.
-            if (const auto wanted = display.TakeRequest())
-                window->SetFullscreen(*wanted);
-            display.Report(window->Fullscreen());
-            input.State().SetWindowSize(window->PixelWidth(), window->PixelHeight(), window->PixelScale());
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float measured = static_cast<float>((now - last) / ticksPerSecond);
-        last = now;
-        // Components hear of it between frames; while away no frame runs.
-        pause.SetPaused(presence.away && pauseWhenAway);
-        if (presence.away && pauseWhenAway) {
-            SDL_Delay(50); // paused: no frames while away
-            continue;
-        }
-        // Screenshots step a fixed 1/60 s so the picture does not depend on the machine's speed.
-        const float dt = screenshotRun ? 1.0f / 60.0f : std::min(measured, MAX_FRAME);
-        engine.Frame(dt);
-        ++frames;
-        const bool lastFrame = frameBound > 0 && frames >= frameBound;
-        if (lastFrame && screenshotRun) {
-            if (!host->SaveScreenshot(options.screenshot)) {
-                log::Error("The screenshot cannot be written to {0}", options.screenshot);
-                return 1;
-            }
-            log::Info("Screenshot of frame {0} written to {1}", frames, options.screenshot);
-        }
-        host->Present();
-        // For a screenshot at a moment, --seconds bounded the wait for it, not these frames.
-        const bool timeUp =
-            !options.screenshotAt && options.seconds > 0.0f && engine.Clock().time >= options.seconds;
-        if (lastFrame || timeUp)
+    for (;;) {
+        const WindowedLoop::Step step = loop->Frame();
+        if (step == WindowedLoop::Step::Done)
             break;
+        if (step == WindowedLoop::Step::Away)
+            SDL_Delay(50); // paused: no frames while away
     }
-    if (!screenshotRun && host->GetWindow()) {
-        RememberWindow(prefs, *host->GetWindow());
-        RememberVolumes(sound, prefs);
-    }
-    return 0;
+    if (loop->ExitCode() == 0)
+        loop->Remember();
+    return loop->ExitCode();
 }
 
 } // namespace wb::app

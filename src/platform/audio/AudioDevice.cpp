@@ -1,7 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/audio/SdlMixerBackend.h"
 #include "platform/audio/WavFormat.h"
 #include "platform/core/Log.h"
 
@@ -13,13 +12,6 @@ namespace wb {
 
 namespace {
 
-int TotalChannels(const MixLayout& layout) {
-    int total = 0;
-    for (const AudioGroupSettings& g : layout)
-        total += g.channels;
-    return total;
-}
-
 float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -28,6 +20,13 @@ float Clamp01(float v) {
 std::atomic<std::uint32_t> nextSerial{1};
 
 } // namespace
+
+int TotalChannels(const MixLayout& layout) {
+    int total = 0;
+    for (const AudioGroupSettings& g : layout.empty() ? SingleGroupLayout() : layout)
+        total += g.channels;
+    return total;
+}
 
 MixLayout SingleGroupLayout() {
     return {{"Default", 8, 2, false}};
@@ -52,23 +51,7 @@ AudioDevice::~AudioDevice() {
 
 std::unique_ptr<AudioDevice> AudioDevice::Null(std::function<double()> clock, const MixLayout& layout) {
     return std::make_unique<AudioDevice>(
-        std::make_unique<NullAudioBackend>(TotalChannels(layout.empty() ? SingleGroupLayout() : layout),
-                                           std::move(clock)),
-        layout);
-}
-
-std::unique_ptr<AudioDevice> AudioDevice::OpenSystem(std::function<double()> clock, const MixLayout& layout) {
-    const int total = TotalChannels(layout.empty() ? SingleGroupLayout() : layout);
-    std::string error;
-    if (auto sdl = SdlMixerBackend::Open(total, nullptr, error))
-        return std::make_unique<AudioDevice>(std::move(sdl), layout);
-    std::string dummyError;
-    if (auto dummy = SdlMixerBackend::Open(total, "dummy", dummyError)) {
-        log::Warning("No sound device ({0}); playing silently", error);
-        return std::make_unique<AudioDevice>(std::move(dummy), layout);
-    }
-    log::Warning("No sound device ({0}; dummy driver: {1}); playing silently", error, dummyError);
-    return Null(std::move(clock), layout);
+        std::make_unique<NullAudioBackend>(TotalChannels(layout), std::move(clock)), layout);
 }
 
 const AudioClip* AudioDevice::Load(const std::filesystem::path& file) {

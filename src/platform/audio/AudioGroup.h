@@ -26,5 +26,7 @@ using MixLayout = std::vector<AudioGroupSettings>;
 
 /// One group of eight channels, named "Default".
 [[nodiscard]] MixLayout SingleGroupLayout();
+/// Mixing channels of every group of `layout` (of the single group when it is empty).
+[[nodiscard]] int TotalChannels(const MixLayout& layout);
 
 } // namespace wb

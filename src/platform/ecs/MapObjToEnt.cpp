@@ -30,7 +30,8 @@ bool MapObjToEnt::Remove(const GameObject* object) {
 }
 
 bool MapObjToEnt::ContainsValue(const EcsEntity& entity) const {
-    return std::ranges::any_of(entries, [&](const auto& item) { return item.second.entity == entity; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const auto& item) { return item.second.entity == entity; });
 }
 
 void MapObjToEnt::RemoveWorld(const EcsWorld& world) {

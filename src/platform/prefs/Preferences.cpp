@@ -2,6 +2,7 @@
 
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/core/StorageNotice.h"
 #include "platform/serialize/JsonFile.h"
 
 #include <nlohmann/json.hpp>
@@ -164,6 +165,7 @@ void Preferences::Save() const {
         return;
     }
     SyncFolder(file.parent_path());
+    storage::Written();
 }
 
 } // namespace wb

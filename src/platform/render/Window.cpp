@@ -37,7 +37,14 @@ bool Window::DisplayAvailable() {
     return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
 }
 
-std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+std::unique_ptr<Window> Window::Create(const WindowSettings& asked) {
+    WindowSettings settings = asked;
+#ifdef __EMSCRIPTEN__
+    // A browser draws with WebGL 2, which is OpenGL ES 3.0, and without multisampling, which a
+    // phone's fill rate pays for.
+    settings.gles = true;
+    settings.samples = 0;
+#endif
     if (!DisplayAvailable()) {
         if (!settings.offscreenWithoutDisplay) {
             log::Warning("Window: no display");
@@ -50,7 +57,12 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+#ifndef __EMSCRIPTEN__
+    // A page draws at its own CSS pixels, which the browser scales to the screen: a phone at three
+    // pixels per point would otherwise fill nine times as many.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     flags |= settings.resizable ? SDL_WINDOW_RESIZABLE : 0;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     flags |= settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;

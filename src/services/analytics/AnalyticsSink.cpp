@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsSink.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StorageNotice.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,6 +69,7 @@ bool JsonLinesFileSink::Append(const std::string& line) {
     }
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     out.flush();
+    wb::storage::Written();
     return static_cast<bool>(out);
 }
 

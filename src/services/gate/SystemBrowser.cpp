@@ -10,16 +10,6 @@
 
 extern char** environ;
 
-bool SystemBrowser::IsWebLink(const std::string& url) {
-    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    if (!web || url.size() <= std::strlen("https://"))
-        return false;
-    for (const unsigned char c : url)
-        if (c <= ' ' || c == 0x7f)
-            return false;
-    return true;
-}
-
 bool SystemBrowser::Open(const std::string& url) {
     if (!IsWebLink(url)) {
         wb::log::Warning("The link \"{0}\" is not an http or https address; it is not opened", url);

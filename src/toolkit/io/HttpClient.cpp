@@ -75,7 +75,7 @@ HttpClient::HttpClient(wb::Engine& engine) : engine(engine) {
 }
 
 HttpClient::~HttpClient() {
-    stopping = true;
+    *stopping = true;
     for (Worker& w : workers)
         w.thread.join();
 }
@@ -87,7 +87,7 @@ void HttpClient::PostForm(const std::string& url, const FormFields& fields,
     auto& dispatcher = engine.Module<wb::MainThreadDispatcher>();
     workers.push_back(
         {std::thread([url, fields, done = std::move(done), timeoutMs = static_cast<long>(timeout.count()),
-                      stopping = &stopping, finished, &dispatcher] {
+                      stopping = stopping, finished, &dispatcher] {
              HttpResponse response = Post(url, fields, timeoutMs, *stopping);
              if (!*stopping)
                  dispatcher.Enqueue([done, response = std::move(response)] { done(response); });

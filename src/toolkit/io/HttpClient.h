@@ -49,6 +49,7 @@ private:
 
     wb::Engine& engine;
     std::chrono::milliseconds timeout{10000};
-    std::atomic<bool> stopping{false};
+    /// Shared with the requests in flight, which outlive the client on the web.
+    std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
     std::vector<Worker> workers;
 };

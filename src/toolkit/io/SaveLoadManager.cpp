@@ -1,6 +1,7 @@
 #include "toolkit/io/SaveLoadManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StorageNotice.h"
 #include "toolkit/io/AppFolders.h"
 
 #include <filesystem>
@@ -57,6 +58,7 @@ bool SaveLoadManager::Save(const wb::TypeInfo* type, const void* record, const s
         fs::remove(temporary, error);
         return false;
     }
+    wb::storage::Written();
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace wb::render::gl {
@@ -26,6 +27,14 @@ struct GlMesh {
     GLsizei indexCount = 0;
 };
 
+/// `texels` coverage values as white texels with that coverage as alpha.
+std::vector<std::uint8_t> WhiteWithCoverage(const std::uint8_t* coverage, std::size_t texels) {
+    std::vector<std::uint8_t> rgba(texels * 4, 255);
+    for (std::size_t i = 0; i < texels; ++i)
+        rgba[i * 4 + 3] = coverage[i];
+    return rgba;
+}
+
 // GL takes buffer offsets as pointers.
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
@@ -33,7 +42,8 @@ const void* Offset(std::size_t bytes) {
 
 class Device final : public IRenderDevice {
 public:
-    Device(const Functions& functions, bool gles) : gl(functions), gles(gles) {}
+    Device(const Functions& functions, bool gles, bool swizzle)
+        : gl(functions), gles(gles), swizzle(swizzle) {}
     ~Device() override;
 
     bool Init();
@@ -69,11 +79,15 @@ private:
 
     Functions gl;
     bool gles;
+    /// Texture swizzles are there (not in WebGL): coverage atlases stay one channel.
+    bool swizzle;
     MeshProgram meshProgram;
     QuadProgram quadProgram;
     std::vector<GlMesh> meshes;   // id - 1
     std::vector<GLuint> textures; // by id; 0 is white
     std::vector<GLenum> textureFormats;
+    /// Coverage textures stored as white with the coverage as alpha, where there is no swizzle.
+    std::vector<bool> coverageAsAlpha;
     GLuint instanceBuffer = 0;
     GLsizeiptr instanceCapacity = 0;
     GLuint quadVao = 0;
@@ -244,13 +258,20 @@ TextureId Device::CreateTexture(int width, int height, TextureFormat format, con
     gl.GenTextures(1, &t);
     gl.BindTexture(GL_TEXTURE_2D, t);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (format == TextureFormat::R8) {
+    const bool expand = format == TextureFormat::R8 && !swizzle;
+    if (format == TextureFormat::R8 && swizzle) {
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
         // Glyph atlases: white, with the single channel as coverage.
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else if (expand) {
+        const auto texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        const std::vector<std::uint8_t> rgba =
+            pixels ? WhiteWithCoverage(pixels, texels) : std::vector<std::uint8_t>();
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels ? rgba.data() : nullptr);
     } else {
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
@@ -259,7 +280,8 @@ TextureId Device::CreateTexture(int width, int height, TextureFormat format, con
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     textures.push_back(t);
-    textureFormats.push_back(format == TextureFormat::R8 ? GL_RED : GL_RGBA);
+    textureFormats.push_back(format == TextureFormat::R8 && swizzle ? GL_RED : GL_RGBA);
+    coverageAsAlpha.push_back(expand);
     return static_cast<TextureId>(textures.size() - 1);
 }
 
@@ -268,6 +290,12 @@ void Device::UpdateTexture(TextureId texture, const PixelRect& r, const std::uin
         return;
     gl.BindTexture(GL_TEXTURE_2D, textures[texture]);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (coverageAsAlpha[texture]) {
+        const auto texels = static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                         WhiteWithCoverage(pixels, texels).data());
+        return;
+    }
     gl.TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, textureFormats[texture], GL_UNSIGNED_BYTE,
                      pixels);
 }
@@ -427,7 +455,9 @@ std::unique_ptr<IRenderDevice> CreateDevice(void* (*lookup)(const char*), bool g
     }
     const auto text = [&](GLenum name) { return reinterpret_cast<const char*>(functions.GetString(name)); };
     log::Info("GL: {0} on {1}", text(GL_VERSION), text(GL_RENDERER));
-    auto device = std::make_unique<Device>(functions, gles);
+    // WebGL 2 is OpenGL ES 3.0 without texture swizzles.
+    const bool webgl = std::string_view(text(GL_VERSION)).find("WebGL") != std::string_view::npos;
+    auto device = std::make_unique<Device>(functions, gles, !webgl);
     if (!device->Init())
         return nullptr;
     return device;
