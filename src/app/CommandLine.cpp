@@ -5,11 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace wb::app {
@@ -31,21 +28,6 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
-
-#if __cpp_lib_to_chars < 201611L
-// The browser toolchain's library reads only whole numbers with from_chars; floats take strtof, held
-// to the same plain form (no leading space or plus sign, no hexadecimal, no "inf").
-template <> bool ParseNumber<float>(const std::string& text, float& out) {
-    if (text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.') ||
-        text.find_first_of("xXnN") != std::string::npos || (text[0] == '-' && text.size() == 1))
-        return false;
-    char* stop = nullptr;
-    errno = 0;
-    out = std::strtof(text.c_str(), &stop);
-    return errno == 0 && stop == text.c_str() + text.size();
-}
-#endif
 
 Reader PositiveWhole(long& target) {
     return [&target](const std::string& v) { return ParseNumber(v, target) && target > 0; };
