@@ -2,6 +2,7 @@
 
 #include "platform/serialize/TypeRegistry.h"
 #include "ui/AnimatedPopup.h"
+#include "ui/BossArrow.h"
 #include "ui/BossFightPopup.h"
 #include "ui/HudArea.h"
 #include "ui/LevelUpPopup.h"
@@ -89,4 +90,8 @@ void RegisterUiGameTypes() {
         .Field("waveValue", &TopPanelController::waveValue)
         .Field("killedEnemiesValue", &TopPanelController::killedEnemiesValue);
     registry.Component<HudArea>("HudArea");
+    registry.Component<BossArrow>("BossArrow")
+        .Field("arrow", &BossArrow::arrow)
+        .Field("margin", &BossArrow::margin);
+    registry.Component<BossArrowTarget>("BossArrowTarget").Field("height", &BossArrowTarget::height);
 }

@@ -12,6 +12,7 @@
 #include "platform/scene/Engine.h"
 #include "toolkit/effects/EffectsTypesRegistration.h"
 #include "toolkit/scene/SceneTypesRegistration.h"
+#include "ui/UiGameTypesRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ protected:
         RegisterBattleTypes();
         RegisterFactoryTypes();
         RegisterEffectsTypes();
-        RegisterSceneTypes(); // the flashes, shells and pellets go back to their pools by their timers
+        RegisterSceneTypes();  // the flashes, shells and pellets go back to their pools by their timers
+        RegisterUiGameTypes(); // the boss carries the mark of the arrow that points at it
         std::filesystem::create_directories(dir);
         engine.Module<wb::Resources>().SetAssets(wb::AssetFolder(dir));
 
