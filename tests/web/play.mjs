@@ -176,9 +176,33 @@ try {
   check('zombies came', horde.enemies > 0, `${horde.enemies} living`);
   await screenshot('4-zombies.png');
 
-  // The consent answer is a preference: after a reload the dialog must not come back.
   const prefsFile = '/persist/config/wavebreak/prefs.json';
   const readPrefs = () => evaluate(`(() => { try { return Module.FS.readFile('${prefsFile}', {encoding: 'utf8'}); } catch (e) { return null; } })()`);
+
+  // A hidden page (another tab, the phone's home screen) pauses the game and keeps the player's
+  // window and volumes; shown again, it goes on.
+  const setHidden = (hidden) => evaluate(`(() => {
+    Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: '${hidden ? 'hidden' : 'visible'}', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+  await setHidden(true);
+  await sleep(400);
+  const hidden = await report();
+  await sleep(600);
+  const stillHidden = await report();
+  const keptOnHiding = await readPrefs();
+  check('a hidden page pauses', hidden.paused && stillHidden.frames === hidden.frames,
+    `paused ${hidden.paused}, frames ${hidden.frames} then ${stillHidden.frames} while hidden`);
+  check('hiding keeps the settings', keptOnHiding !== null && keptOnHiding.includes('volume_master'),
+    `preferences then: ${JSON.stringify(keptOnHiding)}`);
+  await setHidden(false);
+  await sleep(600);
+  const shown = await report();
+  check('a page shown again goes on', !shown.paused && shown.frames > stillHidden.frames,
+    `paused ${shown.paused}, frames ${stillHidden.frames} then ${shown.frames}`);
+
+  // The consent answer is a preference: after a reload the dialog must not come back.
   const before = await readPrefs();
   await send('Page.reload', {});
   await waitFor('its first frame after the reload', (r) => r.frames > 0, 60000);

@@ -1,6 +1,7 @@
 #include "app/web/PageReport.h"
 
 #include "base/Components.h"
+#include "platform/app/ApplicationPause.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsWorld.h"
 #include "platform/scene/Transform.h"
@@ -52,10 +53,10 @@ std::string PageReport::ToJson(Engine& engine, double firstFrameMs) const {
                 hero = fmt::format("[{:.3f}, {:.3f}]", t->Position().x, t->Position().z);
         enemies = world->GetFilter<LivingEnemiesFilter>().GetEntitiesCount();
     }
-    return fmt::format("{{\"frames\": {}, \"sinceStartMs\": {:.0f}, \"battle\": {}, \"hero\": {}, "
-                       "\"enemies\": {}, \"frameMs\": {}, \"cpuMs\": {}}}",
-                       frames, firstFrameMs, world ? "true" : "false", hero, enemies, Stats(intervals),
-                       Stats(cpu));
+    return fmt::format("{{\"frames\": {}, \"sinceStartMs\": {:.0f}, \"paused\": {}, \"battle\": {}, "
+                       "\"hero\": {}, \"enemies\": {}, \"frameMs\": {}, \"cpuMs\": {}}}",
+                       frames, firstFrameMs, engine.Module<ApplicationPause>().Paused() ? "true" : "false",
+                       world ? "true" : "false", hero, enemies, Stats(intervals), Stats(cpu));
 }
 
 } // namespace wb::app::web

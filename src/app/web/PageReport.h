@@ -15,7 +15,8 @@ public:
 
     /// One frame shown: `intervalMs` since the last, of which `cpuMs` were the game's own work.
     void Frame(double intervalMs, double cpuMs);
-    /// One JSON object: "frames", "sinceStartMs" (page start to the first frame), "battle", "hero"
+    /// One JSON object: "frames", "sinceStartMs" (page start to the first frame), "paused" (the page is
+    /// hidden or has lost the focus), "battle", "hero"
     /// ([x, z] or null), "enemies", and "frameMs" and "cpuMs" with "mean" and "p95" of the last frames.
     [[nodiscard]] std::string ToJson(Engine& engine, double firstFrameMs) const;
 
