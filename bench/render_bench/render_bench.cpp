@@ -1,8 +1,10 @@
 // CPU cost of preparing a frame (culling, batching, instance buffers) for a battle-sized crowd:
 // animated characters built as the game's zombies are (six parts on the bones of a rig, the torso
 // with a blob shadow) and 500 particles. The null device shows the renderer's own cost, also per
-// character ("perCharacter"); the GL one adds submission and Mesa's software rasteriser. Argument:
-// the number of characters. `render_bench --png=FILE` writes one frame of the scene instead of timing.
+// character ("perCharacter"); the GL one adds submission and Mesa's software rasteriser. The "Builds"
+// variant dresses the crowd in fourteen builds of their own part meshes, as the game's figures are.
+// Argument: the number of characters. `render_bench --png=FILE` writes one frame of the scene instead of
+// timing.
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
@@ -12,6 +14,7 @@
 #include "platform/render/RenderBounds.h"
 #include "platform/render/RenderHost.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +43,9 @@ struct Character {
 /// The crowd on a ground, a camera above and behind, a light and effects that keep 500 particles alive.
 class CrowdScene {
 public:
-    CrowdScene(Engine& engine, int count) : engine(engine) {
+    /// With `builds` above 0 the figures wear that many builds of their own meshes, one per part and no
+    /// mesh poses, as the game's generated figures do (AddBuildMeshes gives the renderer those meshes).
+    CrowdScene(Engine& engine, int count, int builds = 0) : engine(engine), builds(builds) {
         GameObject& rig = engine.CreateObject("Camera");
         rig.GetTransform().SetPosition({0.0f, 34.0f, -26.0f});
         rig.GetTransform().SetRotation(math::LookRotation(-rig.GetTransform().Position()));
@@ -60,7 +65,7 @@ public:
         for (int i = 0; i < count; ++i) {
             const float angle = static_cast<float>(i) * 2.39996f; // golden angle: an even disc of figures
             const float radius = 1.5f + 0.95f * std::sqrt(static_cast<float>(i));
-            AddCharacter({radius * std::cos(angle), 0.0f, radius * std::sin(angle)}, kinds[i % 6], angle);
+            AddCharacter({radius * std::cos(angle), 0.0f, radius * std::sin(angle)}, kinds[i % 6], angle, i);
         }
 
         // Five looping smoke-and-spark effects that together hold about 500 particles.
@@ -95,6 +100,17 @@ public:
         }
     }
 
+    /// The part meshes of every build: the same shapes as the posed parts, sized in their vertices.
+    void AddBuildMeshes(render::Renderer& renderer) const {
+        for (int b = 0; b < builds; ++b)
+            for (const PartShape& part : PARTS) {
+                render::MeshData mesh = part.make();
+                for (render::Vertex& v : mesh.vertices)
+                    v.position = part.at + v.position * part.size;
+                renderer.AddMesh(BuildMesh(b, part.name), mesh);
+            }
+    }
+
 private:
     /// A part on `bone`, placed by its mesh pose as the zombie templates place theirs.
     static MeshRenderer& Part(Transform& bone, const char* mesh, const Color& color, const glm::vec3& at,
@@ -109,26 +125,52 @@ private:
         return bone;
     }
 
-    void AddCharacter(const glm::vec3& at, const Color& color, float phase) {
+private:
+    struct PartShape {
+        const char* name;
+        render::MeshData (*make)();
+        glm::vec3 at;
+        glm::vec3 size;
+    };
+    static render::MeshData MakeCapsule() { return render::mesh::Capsule(); }
+    static render::MeshData MakeSphere() { return render::mesh::Sphere(); }
+    static constexpr PartShape PARTS[] = {
+        {"Torso", MakeCapsule, {0.0f, 0.27f, 0.02f}, {0.46f, 0.3f, 0.3f}},
+        {"Head", MakeSphere, {0.0f, 0.16f, 0.0f}, {0.32f, 0.32f, 0.32f}},
+        {"Arm", MakeCapsule, {0.0f, -0.28f, 0.0f}, {0.13f, 0.28f, 0.13f}},
+        {"Leg", MakeCapsule, {0.0f, -0.45f, 0.0f}, {0.17f, 0.45f, 0.17f}},
+    };
+    static std::string BuildMesh(int build, const char* part) {
+        return "Build" + std::to_string(build) + part;
+    }
+    /// A part of the character `index`: its build's own mesh, or a posed built-in shape.
+    MeshRenderer& Part(Transform& bone, int index, int part, const Color& color) {
+        if (builds > 0)
+            return bone.Owner().AddComponent<MeshRenderer>(BuildMesh(index % builds, PARTS[part].name),
+                                                           color);
+        return Part(bone, part == 1 ? "Sphere" : "Capsule", color, PARTS[part].at, PARTS[part].size);
+    }
+
+    void AddCharacter(const glm::vec3& at, const Color& color, float phase, int index) {
         GameObject& root = engine.CreateObject("Character");
         root.GetTransform().SetPosition(at);
         root.AddComponent<RenderBounds>();
         Transform& model = Bone("Model", root.GetTransform(), glm::vec3(0.0f));
         Transform& hips = Bone("Hips", model, {0.0f, 0.9f, 0.0f});
         Transform& torso = Bone("Torso", hips, {0.0f, 0.1f, 0.0f});
-        Part(torso, "Capsule", color, {0.0f, 0.27f, 0.02f}, {0.46f, 0.3f, 0.3f}).SetCastShadow(true);
+        Part(torso, index, 0, color).SetCastShadow(true);
         Transform& head = Bone("Head", torso, {0.0f, 0.55f, 0.04f});
-        Part(head, "Sphere", Color{0.62f, 0.72f, 0.55f, 1.0f}, {0.0f, 0.16f, 0.0f}, glm::vec3(0.32f));
+        Part(head, index, 1, Color{0.62f, 0.72f, 0.55f, 1.0f});
         Transform* arms[2];
         for (int side = 0; side < 2; ++side) {
             arms[side] = &Bone(side ? "ArmR" : "ArmL", torso, {side ? 0.27f : -0.27f, 0.45f, 0.0f});
-            Part(*arms[side], "Capsule", color, {0.0f, -0.28f, 0.0f}, {0.13f, 0.28f, 0.13f});
+            Part(*arms[side], index, 2, color);
         }
         Transform* legs[2];
         for (int side = 0; side < 2; ++side) {
             legs[side] = &Bone(side ? "LegR" : "LegL", hips, {side ? 0.12f : -0.12f, 0.0f, 0.0f});
             const Color dark{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1.0f};
-            Part(*legs[side], "Capsule", dark, {0.0f, -0.45f, 0.0f}, {0.17f, 0.45f, 0.17f});
+            Part(*legs[side], index, 3, dark);
         }
         characters.push_back({&root.GetTransform(), arms[0], arms[1], legs[0], phase});
     }
@@ -138,6 +180,7 @@ public:
 
 private:
     Engine& engine;
+    int builds;
     std::vector<Character> characters;
 };
 
@@ -175,6 +218,20 @@ void BM_PrepareFrameNullDevice(benchmark::State& state) {
     RunFrames(state, engine, scene, *host, false);
 }
 BENCHMARK(BM_PrepareFrameNullDevice)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// The same crowd in fourteen builds of generated-style meshes (zombie kinds and the boss): more meshes
+/// to batch by, no mesh poses to multiply.
+void BM_PrepareFrameBuilds(benchmark::State& state) {
+    log::SetConsoleLevel(log::Level::Warning);
+    Engine engine(1);
+    CrowdScene scene(engine, static_cast<int>(state.range(0)), 14);
+    auto host = RenderHost::Headless(engine, WIDTH, HEIGHT);
+    scene.AddBuildMeshes(host->GetRenderer());
+    for (int i = 0; i < 90; ++i)
+        engine.Frame(1.0f / 60.0f);
+    RunFrames(state, engine, scene, *host, false);
+}
+BENCHMARK(BM_PrepareFrameBuilds)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOpenGl(benchmark::State& state) {
     log::SetConsoleLevel(log::Level::Warning);
