@@ -6,6 +6,7 @@
 #include "data/PlayerLogic.h"
 #include "enemies/EnemyGeneratorSystem.h"
 #include "platform/anim/ControllerLoader.h"
+#include "platform/render/MeshFile.h"
 #include "platform/resources/Resources.h"
 #include "services/ads/AdsSettings.h"
 
@@ -28,6 +29,24 @@ std::vector<std::string> TemplatesIn(const std::filesystem::path& assets, const 
             out.push_back(std::filesystem::relative(it->path(), assets).replace_extension().generic_string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+/// The figures' mesh files below the assets. The game reads one only when a figure first shows it, then
+/// leaves that part undrawn with a warning, so a damaged file is easy to miss in play.
+std::vector<std::string> BrokenMeshFiles(const std::filesystem::path& assets) {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(assets, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".mesh")
+            continue;
+        render::MeshData mesh;
+        std::string error;
+        if (!render::LoadMeshFile(it->path(), mesh, error))
+            problems.push_back(std::move(error));
+    }
+    std::sort(problems.begin(), problems.end());
+    return problems;
 }
 
 /// Files the game opens by name: the start and game scenes and the popups it opens by resource path. A
@@ -56,6 +75,8 @@ std::vector<std::string> MissingNamedFiles(const std::filesystem::path& assets) 
 std::vector<std::string> CheckAllData(const std::filesystem::path& assets) {
     std::vector<std::string> problems = CheckGameData(assets);
     for (std::string& line : MissingNamedFiles(assets))
+        problems.push_back(std::move(line));
+    for (std::string& line : BrokenMeshFiles(assets))
         problems.push_back(std::move(line));
     Engine engine(1);
     auto& resources = engine.Module<Resources>();

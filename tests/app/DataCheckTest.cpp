@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& a) { WriteScene(a, R"({"type": "UISystem", "defaultLayerIndex": 5})"); },
                  "scenes/broken.json",
                  "/objects/0/components/0/defaultLayerIndex: expected -1 or the index of one of trLayers"},
+        Breakage{
+            "MeshFileDamaged",
+            [](auto& a) { std::ofstream(a / "meshes/Zombie_A/Head.mesh", std::ios::binary) << "WBMESH0"; },
+            "meshes/Zombie_A/Head.mesh", "not a mesh file (it does not start with \"WBMESH1\")"},
         Breakage{"LayerNumberNoLayerHas",
                  [](auto& a) { WriteScene(a, R"({"type": "BasePopup", "layer": 9})"); }, "scenes/broken.json",
                  "/objects/0/components/0/layer: expected one of Unknown, Layer1, Layer2, Layer3, Layer4, "
