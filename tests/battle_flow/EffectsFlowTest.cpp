@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr float BATTLE_SECONDS = 180.0f;
+/// A battle whose hero is struck early, so the hurt edge has a hit to show.
+constexpr int SEED = 2;
 
 json Read(const fs::path& file) {
     std::ifstream in(file);
@@ -91,7 +93,7 @@ TEST(EffectsFlow, EffectsShowInTheBattleAndTheSameSeedPlaysTheSameWithoutThem) {
         if (const auto* edge = engine.FindComponent<wb::ScreenEdgeFlash>())
             hurtShown = hurtShown || edge->Strength() > 0.0f;
     };
-    const auto with = PlayBattle(shipped, 1, BATTLE_SECONDS, look);
+    const auto with = PlayBattle(shipped, SEED, BATTLE_SECONDS, look);
     ASSERT_TRUE(with);
     EXPECT_GT(mostStains, 3) << "kills leave stains on the ground";
     EXPECT_GT(mostTracers, 0) << "shots fly tracers";
@@ -102,7 +104,7 @@ TEST(EffectsFlow, EffectsShowInTheBattleAndTheSameSeedPlaysTheSameWithoutThem) {
     const fs::path bare = temp.Path() / "assets";
     fs::copy(shipped, bare, fs::copy_options::recursive);
     StripEffects(bare);
-    const auto without = PlayBattle(bare, 1, BATTLE_SECONDS);
+    const auto without = PlayBattle(bare, SEED, BATTLE_SECONDS);
     ASSERT_TRUE(without);
     EXPECT_GT(without->kills, 0);
     EXPECT_EQ(Rules(*with), Rules(*without)) << "an effect moved the battle";
