@@ -171,13 +171,27 @@ Shape Leg(const Build& b) {
     return s;
 }
 
-void AddHumanoid(std::vector<Part>& out, const std::string& figure, const Build& b) {
+/// `share` of a figure's `budget` of triangles, rounded down so the shares never add up past it.
+std::size_t Share(std::size_t budget, float share) {
+    return static_cast<std::size_t>(static_cast<float>(budget) * share);
+}
+
+// Triangles a figure draws. Zombies come by the hundred, so they get what the old capsule figures
+// had; the hero and the boss are one at a time and keep more.
+constexpr std::size_t ZOMBIE_TRIANGLES = 1900;
+constexpr std::size_t HERO_TRIANGLES = 3200; // and his gun
+constexpr std::size_t GUN_TRIANGLES = 700;
+constexpr std::size_t BOSS_TRIANGLES = 5000;
+
+/// The face gets the biggest share: eyes, brows and mouth are what tell a kind at a glance.
+void AddHumanoid(std::vector<Part>& out, const std::string& figure, const Build& b,
+                 std::size_t budget = ZOMBIE_TRIANGLES) {
     const std::string at = "meshes/" + figure + "/";
-    out.push_back({at + "Torso", Torso(b), 0.048f});
-    out.push_back({at + "Head", Head(b), 0.026f});
-    out.push_back({at + "ArmL", Arm(b, 1.0f), 0.034f});
-    out.push_back({at + "ArmR", Arm(b, -1.0f), 0.034f});
-    out.push_back({at + "Leg", Leg(b), 0.042f});
+    out.push_back({at + "Torso", Torso(b), 0.048f, Share(budget, 0.22f)});
+    out.push_back({at + "Head", Head(b), 0.026f, Share(budget, 0.32f)});
+    out.push_back({at + "ArmL", Arm(b, 1.0f), 0.034f, Share(budget, 0.13f)});
+    out.push_back({at + "ArmR", Arm(b, -1.0f), 0.034f, Share(budget, 0.13f)});
+    out.push_back({at + "Leg", Leg(b), 0.042f, Share(budget, 0.1f), 2});
 }
 
 /// The dog's bones: a body along z, a head forward, a tail and four legs.
@@ -192,7 +206,7 @@ void AddDog(std::vector<Part>& out, const std::string& figure, const vec4& coat,
     for (int i = 0; i < 3; ++i)
         body.Add(Box({0.16f, 0.0f, 0.12f - i * 0.08f}, {0.03f, 0.09f, 0.012f}, 0.006f, Shade(coat, 1.35f),
                      0.008f));
-    out.push_back({at + "Body", body, 0.04f});
+    out.push_back({at + "Body", body, 0.04f, Share(ZOMBIE_TRIANGLES, 0.25f)});
 
     Shape head;
     head.Add(Ellipsoid({0, 0.04f, 0.0f}, {0.13f, 0.12f, 0.13f}, coat, 0.03f))
@@ -206,20 +220,20 @@ void AddDog(std::vector<Part>& out, const std::string& figure, const vec4& coat,
     for (float side : {-1.0f, 1.0f})
         head.Add(Capsule({side * 0.035f, -0.04f, 0.235f}, {side * 0.035f, -0.075f, 0.235f}, 0.009f, 0.003f,
                          EYE_WHITE, 0.003f));
-    out.push_back({at + "Head", head, 0.022f});
+    out.push_back({at + "Head", head, 0.022f, Share(ZOMBIE_TRIANGLES, 0.35f)});
 
     Shape tail;
     tail.Add(Capsule({0, 0.0f, 0.0f}, {0, 0.15f, -0.22f}, 0.035f, 0.015f, coat, 0.02f));
-    out.push_back({at + "Tail", tail, 0.022f});
+    out.push_back({at + "Tail", tail, 0.022f, Share(ZOMBIE_TRIANGLES, 0.04f)});
 
     Shape leg;
     leg.Add(Capsule({0, 0.02f, 0}, {0, -0.46f, 0}, 0.06f, 0.04f, coat, 0.03f))
         .Add(Ellipsoid({0, -0.5f, 0.03f}, {0.05f, 0.035f, 0.07f}, Shade(coat, 0.7f), 0.03f));
-    out.push_back({at + "Leg", leg, 0.028f});
+    out.push_back({at + "Leg", leg, 0.028f, Share(ZOMBIE_TRIANGLES, 0.09f), 4});
 }
 
 void AddGun(std::vector<Part>& out, const std::string& name, const Shape& shape) {
-    out.push_back({"meshes/Hero/" + name, shape, 0.014f});
+    out.push_back({"meshes/Hero/" + name, shape, 0.014f, GUN_TRIANGLES, 0});
 }
 
 constexpr vec4 STEEL{0.16f, 0.16f, 0.18f, 1.0f};
@@ -272,7 +286,7 @@ std::vector<Part> Figures() {
     hero.torsoDepth = 0.28f;
     hero.legWidth = hero.legDepth = 0.18f;
     hero.shoes = Rgb(0.12f, 0.1f, 0.09f);
-    AddHumanoid(out, "Hero", hero);
+    AddHumanoid(out, "Hero", hero, HERO_TRIANGLES);
     AddGuns(out);
 
     Build a{zombieSkin, Rgb(0.36f, 0.7f, 0.28f), Rgb(0.216f, 0.42f, 0.168f)};
@@ -367,7 +381,7 @@ std::vector<Part> Figures() {
     boss.glowingEyes = true;
     boss.eyes = Rgb(1.0f, 0.85f, 0.25f);
     boss.torn = true;
-    AddHumanoid(out, "Boss1", boss);
+    AddHumanoid(out, "Boss1", boss, BOSS_TRIANGLES);
 
     AddDog(out, "DogZombie_A", Rgb(0.82f, 0.62f, 0.2f), Rgb(0.7f, 0.5f, 0.2f));
     AddDog(out, "DogZombie_B", Rgb(0.55f, 0.38f, 0.15f), Rgb(0.45f, 0.3f, 0.12f));

@@ -1,45 +1,16 @@
 #include "meshgen/SurfaceNets.h"
+#include "TestMeshes.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
-#include <map>
-#include <utility>
-
 namespace meshgen {
 namespace {
 
+using test::Ball;
+using test::Closed;
+using test::Volume;
 using wb::render::MeshData;
-
-Blob Ball(glm::vec3 at, float r, glm::vec4 color, Blob::Mode mode = Blob::Mode::Add) {
-    Blob b;
-    b.a = at;
-    b.size = glm::vec3(r);
-    b.color = color;
-    b.blend = 0.02f;
-    b.mode = mode;
-    return b;
-}
-
-/// Every edge is shared by exactly two triangles that run along it in opposite directions.
-bool Closed(const MeshData& m) {
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
-    for (std::size_t t = 0; t < m.indices.size(); t += 3)
-        for (int k = 0; k < 3; ++k)
-            ++edges[{m.indices[t + k], m.indices[t + (k + 1) % 3]}];
-    for (const auto& [edge, count] : edges)
-        if (count != 1 || !edges.contains({edge.second, edge.first}))
-            return false;
-    return true;
-}
-
-float Volume(const MeshData& m) {
-    float v = 0.0f;
-    for (std::size_t t = 0; t < m.indices.size(); t += 3)
-        v += glm::dot(m.vertices[m.indices[t]].position, glm::cross(m.vertices[m.indices[t + 1]].position,
-                                                                    m.vertices[m.indices[t + 2]].position));
-    return v / 6.0f;
-}
 
 TEST(SurfaceNets, ABallComesOutClosedRoundAndFacingOut) {
     Shape shape;
@@ -70,10 +41,12 @@ TEST(SurfaceNets, BlobsMeltTogetherCarryTheirColoursAndPaintLeavesTheShapeAlone)
     for (std::size_t i = 0; i < m.vertices.size(); ++i) {
         const wb::render::Vertex& v = m.vertices[i];
         EXPECT_EQ(v.position, plain.vertices[i].position);
-        if (v.position.x < -0.2f)
+        if (v.position.x < -0.2f) {
             EXPECT_EQ(v.color, red);
-        if (v.position.x > 0.2f && v.position.x < 0.23f)
+        }
+        if (v.position.x > 0.2f && v.position.x < 0.23f) {
             EXPECT_EQ(v.color, blue);
+        }
         whites += glm::distance(v.color, white) < 0.01f;
     }
     EXPECT_GT(whites, 0) << "the painted spot at the blue end";
