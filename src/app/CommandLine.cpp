@@ -141,6 +141,8 @@ void Describe(CLI::App& app, Options& o) {
         ->excludes(frames);
     auto* fullscreen = Flag(app, "--fullscreen", "start fullscreen", [&o] { o.fullscreen = true; });
     Flag(app, "--windowed", "start in a window", [&o] { o.fullscreen = false; })->excludes(fullscreen);
+    Flag(app, "--damage-numbers",
+         "switch the floating damage numbers on (kept, as the settings screen keeps it)", o.damageNumbers);
     Value(app, "--size", "WxH", "window size in pixels (default 540x960)",
           "WIDTHxHEIGHT in pixels, e.g. 720x1280", WindowSize(o.width, o.height));
 }

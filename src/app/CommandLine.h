@@ -35,6 +35,8 @@ struct Options {
     /// Settings of the local ad service; empty for the shipped data/ads.json.
     std::string adsFile;
     std::optional<bool> fullscreen;
+    /// Switches the floating damage numbers on, as the settings screen does (and stores it so).
+    bool damageNumbers = false;
     int width = 0;
     int height = 0;
 };

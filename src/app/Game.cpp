@@ -11,6 +11,7 @@
 #include "flow/states/GameController.h"
 #include "flow/states/GameState.h"
 #include "flow/states/StatesTypesRegistration.h"
+#include "fx/DamageNumbers.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/app/FrameServices.h"
 #include "platform/app/MainThreadDispatcher.h"
@@ -72,6 +73,8 @@ RunPreferences::RunPreferences(const Options& options) {
         std::filesystem::remove_all(scratch, ec);
     }
     store = std::make_unique<Preferences>(scratch.empty() ? Preferences::DefaultFolder() : scratch);
+    if (options.damageNumbers)
+        store->SetInt(DAMAGE_NUMBERS_KEY, 1);
 }
 
 RunPreferences::~RunPreferences() {

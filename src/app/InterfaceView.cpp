@@ -14,6 +14,35 @@ namespace wb::app {
 namespace {
 constexpr int MOUSE_POINTER = 0;
 constexpr int FIRST_FINGER_POINTER = 1;
+// Labels in the world are a few tens of pixels tall on a phone: drawn from this baked size they stay
+// sharp when scaled a little either way.
+constexpr float WORLD_TEXT_PIXELS = 48.0f;
+
+/// The bold face's glyphs in the atlas, in ems, for the text the renderer draws in the world.
+render::GlyphSheet WorldGlyphs(const ui::UiAtlas& atlas, render::TextureId texture) {
+    render::GlyphSheet sheet;
+    const ui::FontFace* face = atlas.Face(true);
+    if (!face || atlas.Width() <= 0 || atlas.Height() <= 0)
+        return sheet;
+    const int sizeIndex = ui::FontFace::BakedSizeFor(WORLD_TEXT_PIXELS);
+    const float baked = ui::BAKED_SIZES[static_cast<std::size_t>(sizeIndex)];
+    const auto w = static_cast<float>(atlas.Width());
+    const auto h = static_cast<float>(atlas.Height());
+    for (char c = render::GlyphSheet::FIRST; c <= render::GlyphSheet::LAST; ++c) {
+        const int slot = ui::FontFace::Slot(static_cast<char32_t>(c));
+        const ui::BakedGlyph& b = face->Glyph(sizeIndex, slot);
+        render::SheetGlyph& g = sheet.glyphs[static_cast<std::size_t>(c - render::GlyphSheet::FIRST)];
+        g.uv = {static_cast<float>(b.x0) / w, static_cast<float>(b.y0) / h,
+                static_cast<float>(b.x1 - b.x0) / w, static_cast<float>(b.y1 - b.y0) / h};
+        // Baked boxes stand on the pen with y down; the sheet's stand on it with y up.
+        g.offset = glm::vec2(b.xoff, -b.yoff2) / baked;
+        g.size = glm::vec2(b.xoff2 - b.xoff, b.yoff2 - b.yoff) / baked;
+        g.advance = face->Advance(slot, 1.0f);
+    }
+    sheet.texture = texture;
+    sheet.ready = true;
+    return sheet;
+}
 } // namespace
 
 InterfaceView::InterfaceView(Engine& e, RenderHost& h, const std::filesystem::path& assets)
@@ -23,10 +52,12 @@ InterfaceView::InterfaceView(Engine& e, RenderHost& h, const std::filesystem::pa
         {(assets / "fonts/DejaVuSans.ttf").string(), (assets / "fonts/DejaVuSans-Bold.ttf").string()});
     engine.Module<Input>().SetInterfaceHitTest([&ui](glm::vec2 pixel) { return ui.HitsInteractable(pixel); });
     hook = engine.AddHook(Phase::Render, RENDER_ORDER_UI, [this] { Draw(); });
+    TextureFor(0); // the world's labels are drawn from the atlas before the interface is
 }
 
 InterfaceView::~InterfaceView() {
     engine.RemoveHook(hook);
+    engine.Module<RenderModule>().SetGlyphSheet({});
 }
 
 void InterfaceView::HandleEvent(const SDL_Event& e) {
@@ -63,6 +94,7 @@ render::TextureId InterfaceView::TextureFor(int uiTexture) {
             atlasTexture = canvas.UploadTexture(atlas.Width(), atlas.Height(), render::TextureFormat::R8,
                                                 atlas.Pixels().data());
             atlasVersion = atlas.Version();
+            engine.Module<RenderModule>().SetGlyphSheet(WorldGlyphs(atlas, atlasTexture));
         }
         return atlasTexture;
     }

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/input/Joystick.h"
+#include "platform/prefs/PreferencesModule.h"
 #include "platform/scene/Engine.h"
 
 #include <array>
@@ -95,6 +96,7 @@ void Startup::RegisterServices(wb::EcsSystems& group) {
         .Register<ISoundBase>(soundBase.Get())
         .Register(&engine.Clock())
         .Register(&engine.Rng())
+        .Register(&engine.Module<wb::PreferencesModule>())
         .Register(&engine.Module<wb::ReactiveModule>().Scheduler())
         .Register(&conversion)
         .Register(&conversion.Map());

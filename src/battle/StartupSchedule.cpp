@@ -15,6 +15,7 @@
 #include "enemies/EnemyMoveSystem.h"
 #include "enemies/EnemyShootingSystem.h"
 #include "factory/BonusTakeSystem.h"
+#include "fx/DamageNumbersSystem.h"
 #include "fx/HeroHurtSystem.h"
 #include "fx/HitEffectsSystem.h"
 #include "platform/ecs/EcsConversionSystem.h"
@@ -54,6 +55,7 @@ std::vector<Startup::ScheduledSystem> Startup::FrameSchedule() {
     order.push_back(Slot<ChangeEnemiesWaveSystem>(CHANGE_ENEMIES_WAVE_SYSTEM_NAME));
     order.push_back(Slot<DamageSystem>(DAMAGE_SYSTEM));
     order.push_back(Slot<HitEffectsSystem>({}));
+    order.push_back(Slot<DamageNumbersSystem>({}));
     order.push_back(Slot<HeroHurtSystem>({}));
     order.push_back(Slot<BonusTakeSystem>({}));
     order.push_back(Slot<EnemyGeneratorSystem>(ENEMY_GENERATOR_SYSTEM_NAME));

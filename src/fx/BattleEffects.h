@@ -1,5 +1,7 @@
 #pragma once
+#include "fx/DamageNumbers.h"
 #include "platform/ecs/EcsProvider.h"
+#include "platform/render/FloatingLabels.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/ScreenEdgeFlash.h"
 #include "platform/scene/Object.h"
@@ -17,6 +19,9 @@ struct BattleEffectsComponent {
     wb::Handle<wb::ParticleEffect> bloodStain;
     /// Lit when the hero is hurt.
     wb::Handle<wb::ScreenEdgeFlash> hurtEdge;
+    /// Where the damage numbers float, and how they look.
+    wb::Handle<wb::FloatingLabels> damageNumbers;
+    DamageNumberLook numbers;
     /// Seconds a struck enemy stays whitened, and how white it turns at first (0 to 1): a blast strikes
     /// a crowd at once, and a crowd fully white hides the blast.
     float hitBlinkTime = 0.08f;

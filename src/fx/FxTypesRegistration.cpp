@@ -6,11 +6,22 @@
 
 void RegisterFxTypes() {
     wb::TypeRegistry& r = wb::TypeRegistry::Global();
+    r.Struct<DamageNumberLook>("DamageNumberLook")
+        .Field("color", &DamageNumberLook::color)
+        .Field("bigColor", &DamageNumberLook::bigColor)
+        .Field("bigHit", &DamageNumberLook::bigHit)
+        .NotNegative()
+        .Field("bigScale", &DamageNumberLook::bigScale)
+        .Positive()
+        .Field("mergeTime", &DamageNumberLook::mergeTime)
+        .NotNegative();
     r.Struct<BattleEffectsComponent>("BattleEffectsComponent")
         .Field("hitEffects", &BattleEffectsComponent::hitEffects)
         .Field("deathEffects", &BattleEffectsComponent::deathEffects)
         .Field("bloodStain", &BattleEffectsComponent::bloodStain)
         .Field("hurtEdge", &BattleEffectsComponent::hurtEdge)
+        .Field("damageNumbers", &BattleEffectsComponent::damageNumbers)
+        .Field("numbers", &BattleEffectsComponent::numbers)
         .Field("hitBlinkTime", &BattleEffectsComponent::hitBlinkTime)
         .NotNegative()
         .Field("hitBlinkStrength", &BattleEffectsComponent::hitBlinkStrength)

@@ -17,13 +17,12 @@ void SendOff(const std::vector<wb::Handle<wb::ParticleEffect>>& effects, const g
         }
 }
 
-/// The boss is a giant: his hits and his end show at his size.
-float SizeOf(EnemyType type) {
+} // namespace
+
+float HitEffectsSystem::SizeOf(EnemyType type) {
     constexpr float BOSS_SIZE = 2.5f;
     return type == EnemyType::Boss1 ? BOSS_SIZE : 1.0f;
 }
-
-} // namespace
 
 void HitEffectsSystem::Run() {
     if (filterLook->IsEmpty())

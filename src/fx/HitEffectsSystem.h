@@ -25,6 +25,10 @@ public:
     /// One struck enemy in this many leaves a stain.
     static constexpr int STAIN_EVERY = 3;
 
+    /// How much larger than a zombie an enemy of `type` is: the boss is a giant, and his hits show at his
+    /// size.
+    [[nodiscard]] static float SizeOf(EnemyType type);
+
     void Declare(wb::EcsInjector& inj) override { inj.Fields(clock, filterHits, filterLook); }
     void Run() override;
 

@@ -1,5 +1,8 @@
 #include "PlayBattle.h"
 #include "app/DataCheck.h"
+#include "platform/render/RenderBounds.h"
+#include "platform/scene/GameObject.h"
+#include "ui/BossArrow.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +22,23 @@ TEST_F(BossFightFlow, TheBotBeatsTheBossesOfABattleThatBringsThemEarly) {
     // The shipped game with short waves, cheap first levels and weaker bosses (tests/datasets/boss_rush).
     const std::filesystem::path assets = std::filesystem::path(WB_DATASETS) / "boss_rush";
     EXPECT_EQ(wb::app::CheckAllData(assets), std::vector<std::string>{}) << "the data set itself is sound";
-    const std::optional<wb::app::BattleReport> report = PlayBattle(assets, 1, 300.0f);
+    bool blinked = false;
+    bool barApart = true;
+    const auto look = [&](wb::Engine& engine) {
+        for (const BossArrowTarget* boss : engine.FindComponents<BossArrowTarget>()) {
+            const auto* body = boss->Owner().GetComponent<wb::RenderBounds>();
+            blinked = blinked || (body && body->flash > 0.0f);
+            // The bar keeps bounds of its own, so it never whitens with the body and still hides
+            // under the interface.
+            const wb::Transform* bar = boss->GetTransform().Find("LifeLine");
+            const auto* barBounds = bar ? bar->Owner().GetComponent<wb::RenderBounds>() : nullptr;
+            barApart = barApart && barBounds && barBounds != body && barBounds->hideUnderInterface;
+        }
+    };
+    const std::optional<wb::app::BattleReport> report = PlayBattle(assets, 1, 300.0f, look);
     ASSERT_TRUE(report) << "the game scene did not load from " << assets;
+    EXPECT_TRUE(blinked) << "a struck boss blinks white";
+    EXPECT_TRUE(barApart) << "the boss's bar rides in bounds of its own";
     const wb::app::BattleReport& r = *report;
     EXPECT_EQ(r.result, "Win");
     EXPECT_GE(r.bossesAppeared, 4) << "one boss at each of the four spawn points";

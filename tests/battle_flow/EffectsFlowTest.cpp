@@ -1,6 +1,8 @@
 #include "PlayBattle.h"
 #include "support/TempFolder.h"
 
+#include "fx/DamageNumbers.h"
+#include "platform/render/FloatingLabels.h"
 #include "platform/render/RenderBounds.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/ScreenEdgeFlash.h"
@@ -20,6 +22,8 @@ using nlohmann::json;
 constexpr float BATTLE_SECONDS = 180.0f;
 /// A battle whose hero is struck early, so the hurt edge has a hit to show.
 constexpr int SEED = 2;
+/// The player switches the damage numbers on this far into the battle.
+constexpr float NUMBERS_FROM = 60.0f;
 
 json Read(const fs::path& file) {
     std::ifstream in(file);
@@ -39,8 +43,8 @@ void Write(const fs::path& file, const json& value) {
     std::ofstream(file) << value.dump(1);
 }
 
-/// Takes every effect of the battle out of a copy of the data: the shared effects object, the guns'
-/// tracers and the gems' look.
+/// Takes every effect of the battle out of a copy of the data: the shared effects object (with the
+/// damage numbers), the guns' tracers and the gems' look.
 void StripEffects(const fs::path& assets) {
     const fs::path scene = assets / "scenes/game.json";
     json game = Read(scene);
@@ -71,6 +75,7 @@ std::string Rules(wb::app::BattleReport report) {
 }
 
 TEST(EffectsFlow, EffectsShowInTheBattleAndTheSameSeedPlaysTheSameWithoutThem) {
+    // The damage numbers are off for the first minute, then on: the battle plays the same either way.
     const char* shipped = std::getenv("WB_ASSETS");
     ASSERT_TRUE(shipped) << "WB_ASSETS names the built data";
     wb::app::RegisterAllTypes();
@@ -79,7 +84,19 @@ TEST(EffectsFlow, EffectsShowInTheBattleAndTheSameSeedPlaysTheSameWithoutThem) {
     int mostTracers = 0;
     bool blinked = false;
     bool hurtShown = false;
+    int numbersWhileOff = 0;
+    int mostNumbers = 0;
+    wb::test::TempFolder prefsFolder;
+    wb::Preferences prefs(prefsFolder.Path());
     const auto look = [&](wb::Engine& engine) {
+        if (engine.Clock().time >= NUMBERS_FROM && !prefs.HasKey(DAMAGE_NUMBERS_KEY))
+            prefs.SetInt(DAMAGE_NUMBERS_KEY, 1);
+        if (const auto* numbers = engine.FindComponent<wb::FloatingLabels>()) {
+            const int shown = numbers->Pool().Count();
+            if (engine.Clock().time < NUMBERS_FROM)
+                numbersWhileOff = std::max(numbersWhileOff, shown);
+            mostNumbers = std::max(mostNumbers, shown);
+        }
         const auto particles = engine.Module<wb::RenderModule>().Particles().Particles();
         mostStains =
             std::max(mostStains, static_cast<int>(std::count_if(particles.begin(), particles.end(),
@@ -93,18 +110,21 @@ TEST(EffectsFlow, EffectsShowInTheBattleAndTheSameSeedPlaysTheSameWithoutThem) {
         if (const auto* edge = engine.FindComponent<wb::ScreenEdgeFlash>())
             hurtShown = hurtShown || edge->Strength() > 0.0f;
     };
-    const auto with = PlayBattle(shipped, SEED, BATTLE_SECONDS, look);
+    const auto with = PlayBattle(shipped, SEED, BATTLE_SECONDS, look, &prefs);
     ASSERT_TRUE(with);
     EXPECT_GT(mostStains, 3) << "kills leave stains on the ground";
     EXPECT_GT(mostTracers, 0) << "shots fly tracers";
     EXPECT_TRUE(blinked) << "struck enemies blink";
     EXPECT_TRUE(hurtShown) << "the hero was struck: the screen's edge lit";
+    EXPECT_EQ(numbersWhileOff, 0) << "no damage numbers until the player asks for them";
+    EXPECT_GT(mostNumbers, 0) << "then hits show their damage";
 
     wb::test::TempFolder temp;
     const fs::path bare = temp.Path() / "assets";
     fs::copy(shipped, bare, fs::copy_options::recursive);
     StripEffects(bare);
-    const auto without = PlayBattle(bare, SEED, BATTLE_SECONDS);
+    wb::Preferences barePrefs(temp.Path() / "prefs");
+    const auto without = PlayBattle(bare, SEED, BATTLE_SECONDS, {}, &barePrefs);
     ASSERT_TRUE(without);
     EXPECT_GT(without->kills, 0);
     EXPECT_EQ(Rules(*with), Rules(*without)) << "an effect moved the battle";

@@ -2,6 +2,7 @@
 #include "app/BattleReport.h"
 #include "app/Game.h"
 #include "platform/core/Clock.h"
+#include "platform/prefs/PreferencesModule.h"
 #include "services/ads/AppodealAdsWrapper.h"
 #include "ui/UISystem.h"
 
@@ -13,10 +14,12 @@
 /// until its result has stood for the wait before the results), as
 /// `--headless --battle --autoplay --seconds S --seed N --data-dir DIR` runs it. Nothing when the
 /// scene does not load. Types must be registered (`RegisterAllTypes`). `watch`, when given, looks at
-/// the engine after every frame.
+/// the engine after every frame; `prefs`, when given, is the run's preference store, as the program
+/// hands it one.
 inline std::optional<wb::app::BattleReport> PlayBattle(const std::filesystem::path& assets,
                                                        std::uint64_t seed, float seconds,
-                                                       const std::function<void(wb::Engine&)>& watch = {}) {
+                                                       const std::function<void(wb::Engine&)>& watch = {},
+                                                       wb::Preferences* prefs = nullptr) {
     constexpr float FRAME = 1.0f / 60.0f;
     if (!std::filesystem::is_directory(assets))
         return std::nullopt;
@@ -30,6 +33,8 @@ inline std::optional<wb::app::BattleReport> PlayBattle(const std::filesystem::pa
     options.seconds = seconds;
     options.seed = seed;
     wb::Engine engine(seed);
+    if (prefs)
+        engine.Module<wb::PreferencesModule>().Use(prefs);
     if (!wb::app::StartGame(engine, options, assets))
         return std::nullopt;
     wb::app::BattleSession session(engine);

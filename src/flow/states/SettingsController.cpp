@@ -1,5 +1,6 @@
 #include "flow/states/SettingsController.h"
 
+#include "fx/DamageNumbers.h"
 #include "platform/audio/Audio.h"
 #include "platform/prefs/PreferencesModule.h"
 #include "platform/prefs/SettingsKeys.h"
@@ -10,6 +11,11 @@
 #include <cmath>
 
 namespace {
+const wb::Preferences* StoreOf(const wb::Engine& engine) {
+    const auto* prefs = engine.FindModule<wb::PreferencesModule>();
+    return prefs ? prefs->Store() : nullptr;
+}
+
 void StorePercent(wb::Engine& engine, const char* key, float volume) {
     if (wb::Preferences* store = engine.Module<wb::PreferencesModule>().Store())
         store->SetInt(key, static_cast<int>(std::lround(volume * 100.0f)));
@@ -17,9 +23,12 @@ void StorePercent(wb::Engine& engine, const char* key, float volume) {
 } // namespace
 
 bool SettingsController::ScreenShakeOn(const wb::Engine& engine) {
-    const auto* prefs = engine.FindModule<wb::PreferencesModule>();
-    const wb::Preferences* store = prefs ? prefs->Store() : nullptr;
+    const wb::Preferences* store = StoreOf(engine);
     return !store || store->GetInt(SCREEN_SHAKE_KEY, 1) != 0;
+}
+
+bool SettingsController::DamageNumbersOn(const wb::Engine& engine) {
+    return DamageNumbersWanted(StoreOf(engine));
 }
 
 void SettingsController::Open() {
@@ -39,6 +48,7 @@ void SettingsController::Refresh() {
         slider->SetValueWithoutNotify(device.SfxVolume());
     ShowPair(fullscreenButtons, GetEngine().Module<wb::DisplayMode>().Fullscreen());
     ShowPair(screenShakeButtons, ScreenShakeOn(GetEngine()));
+    ShowPair(damageNumbersButtons, DamageNumbersOn(GetEngine()));
 }
 
 void SettingsController::ShowPair(const std::vector<wb::Handle<wb::GameObject>>& pair, bool on) {
@@ -72,13 +82,21 @@ void SettingsController::SetMusicMode(bool on) {
 
 void SettingsController::SetFullscreen(bool on) {
     GetEngine().Module<wb::DisplayMode>().RequestFullscreen(on);
-    if (wb::Preferences* store = GetEngine().Module<wb::PreferencesModule>().Store())
-        store->SetInt(wb::settings::WINDOW_FULLSCREEN, on ? 1 : 0);
+    StoreSwitch(wb::settings::WINDOW_FULLSCREEN, on);
     ShowPair(fullscreenButtons, on);
 }
 
 void SettingsController::SetScreenShake(bool on) {
-    if (wb::Preferences* store = GetEngine().Module<wb::PreferencesModule>().Store())
-        store->SetInt(SCREEN_SHAKE_KEY, on ? 1 : 0);
+    StoreSwitch(SCREEN_SHAKE_KEY, on);
     ShowPair(screenShakeButtons, on);
+}
+
+void SettingsController::SetDamageNumbers(bool on) {
+    StoreSwitch(DAMAGE_NUMBERS_KEY, on);
+    ShowPair(damageNumbersButtons, on);
+}
+
+void SettingsController::StoreSwitch(const char* key, bool on) {
+    if (wb::Preferences* store = GetEngine().Module<wb::PreferencesModule>().Store())
+        store->SetInt(key, on ? 1 : 0);
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 /// The settings window, opened from the main menu and the pause screen: music and effects volumes,
-/// fullscreen and screen shake (the sound and music switches are the scene's SoundSystem buttons).
+/// fullscreen, screen shake and the floating damage numbers (the sound and music switches are the
+/// scene's SoundSystem buttons).
 /// Every change is stored at once.
 class SettingsController : public wb::Component {
 public:
@@ -14,6 +15,8 @@ public:
 
     /// Whether screen shakes are wanted, as stored (on without a store).
     [[nodiscard]] static bool ScreenShakeOn(const wb::Engine& engine);
+    /// Whether damage numbers are wanted, as stored under DAMAGE_NUMBERS_KEY (off without a store).
+    [[nodiscard]] static bool DamageNumbersOn(const wb::Engine& engine);
 
     /// Shows the window with the current values; bound to the Settings buttons.
     void Open();
@@ -28,6 +31,7 @@ public:
     void SetMusicMode(bool on);
     void SetFullscreen(bool on);
     void SetScreenShake(bool on);
+    void SetDamageNumbers(bool on);
 
     wb::Handle<wb::Slider> musicVolume;
     wb::Handle<wb::Slider> effectsVolume;
@@ -35,8 +39,11 @@ public:
     std::vector<wb::Handle<wb::GameObject>> fullscreenButtons;
     /// [0] shown while shakes are off, [1] while on.
     std::vector<wb::Handle<wb::GameObject>> screenShakeButtons;
+    /// [0] shown while the numbers are off, [1] while on.
+    std::vector<wb::Handle<wb::GameObject>> damageNumbersButtons;
 
 private:
     void ShowPair(const std::vector<wb::Handle<wb::GameObject>>& pair, bool on);
+    void StoreSwitch(const char* key, bool on);
     void Refresh();
 };

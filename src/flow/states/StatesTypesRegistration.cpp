@@ -79,6 +79,7 @@ void RegisterScreens(wb::TypeRegistry& registry) {
         .Field("effectsVolume", &SettingsController::effectsVolume)
         .Field("fullscreenButtons", &SettingsController::fullscreenButtons)
         .Field("screenShakeButtons", &SettingsController::screenShakeButtons)
+        .Field("damageNumbersButtons", &SettingsController::damageNumbersButtons)
         .Operation("Open", &SettingsController::Open)
         .Operation("Close", &SettingsController::Close)
         .Operation("OnMusicVolume", &SettingsController::OnMusicVolume)
@@ -86,7 +87,8 @@ void RegisterScreens(wb::TypeRegistry& registry) {
         .Operation("SetSoundMode", &SettingsController::SetSoundMode)
         .Operation("SetMusicMode", &SettingsController::SetMusicMode)
         .Operation("SetFullscreen", &SettingsController::SetFullscreen)
-        .Operation("SetScreenShake", &SettingsController::SetScreenShake);
+        .Operation("SetScreenShake", &SettingsController::SetScreenShake)
+        .Operation("SetDamageNumbers", &SettingsController::SetDamageNumbers);
     registry.Component<RecordsView>("RecordsView")
         .Field("bestTimeValue", &RecordsView::bestTimeValue)
         .Field("mostKillsValue", &RecordsView::mostKillsValue)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/GlyphSheet.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Roster.h"
@@ -53,6 +54,10 @@ public:
     void SetShadowHeight(float y) { shadowHeight = y; }
 
     [[nodiscard]] render::ParticlePool& Particles() { return particles; }
+    /// Glyphs of the text drawn in the world (`FloatingLabels`), handed over by whoever bakes the
+    /// interface's font; empty until then.
+    void SetGlyphSheet(const render::GlyphSheet& sheet) { glyphSheet = sheet; }
+    [[nodiscard]] const render::GlyphSheet& GetGlyphSheet() const { return glyphSheet; }
     /// Figures of the last frame drawn.
     [[nodiscard]] const render::FrameStats& Stats() const { return stats; }
 
@@ -107,6 +112,7 @@ private:
     float shadowHeight = 0.0f;
     render::SceneLighting defaults;
     render::ParticlePool particles;
+    render::GlyphSheet glyphSheet;
     render::RenderQueue queue;
     render::WorldMatrices worldMatrices;
     render::FrameStats stats;

@@ -1,6 +1,7 @@
 #include "platform/render/RenderRegistration.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/FloatingLabels.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -54,6 +55,24 @@ void RegisterRenderTypes() {
         .Field("length", &Tracer::length)
         .Field("width", &Tracer::width)
         .Field("scatter", &Tracer::scatter);
+
+    r.Component<FloatingLabels>("FloatingLabels")
+        .Field("capacity", &FloatingLabels::capacity)
+        .Positive()
+        .Field("lifetime", &FloatingLabels::lifetime)
+        .Positive()
+        .Field("rise", &FloatingLabels::rise)
+        .Field("fade", &FloatingLabels::fade)
+        .NotNegative()
+        .Field("size", &FloatingLabels::size)
+        .Positive()
+        .Field("pop", &FloatingLabels::pop)
+        .NotNegative()
+        .Field("popTime", &FloatingLabels::popTime)
+        .NotNegative()
+        .Field("outline", &FloatingLabels::outline)
+        .Field("outlineWidth", &FloatingLabels::outlineWidth)
+        .NotNegative();
 
     r.Component<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
