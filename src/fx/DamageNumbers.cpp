@@ -35,8 +35,7 @@ void DamageNumbers::Hit(wb::FloatingLabels& labels, std::uint64_t target, const 
     if (!(damage >= 0.5f))
         return; // nothing that would read as a number (nor a NaN)
     Forget(labels, now - look.mergeTime);
-    const auto same =
-        std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.target == target; });
+    const auto same = Merging(target, at, look.mergeRadius);
     const float total = same != shown.end() ? same->total + damage : damage;
     const bool big = total >= look.bigHit;
     const wb::render::Color color = wb::render::ToRender(big ? look.bigColor : look.color);
@@ -49,7 +48,26 @@ void DamageNumbers::Hit(wb::FloatingLabels& labels, std::uint64_t target, const 
     }
     if (shown.capacity() == 0)
         shown.reserve(static_cast<std::size_t>(labels.Pool().Capacity()) + 1);
-    shown.push_back({target, labels.Show(at, text.text, color, scale), total, now});
+    shown.push_back({target, labels.Show(at, text.text, color, scale), at, total, now});
+}
+
+std::vector<DamageNumbers::Shown>::iterator DamageNumbers::Merging(std::uint64_t target, const glm::vec3& at,
+                                                                   float radius) {
+    const auto own =
+        std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.target == target; });
+    if (own != shown.end())
+        return own;
+    // A volley into a packed crowd: its neighbours' hits join the number already standing there.
+    auto nearest = shown.end();
+    float best = radius * radius;
+    for (auto s = shown.begin(); s != shown.end(); ++s) {
+        const glm::vec2 apart{s->at.x - at.x, s->at.z - at.z};
+        if (const float d = glm::dot(apart, apart); d < best) {
+            best = d;
+            nearest = s;
+        }
+    }
+    return nearest;
 }
 
 void DamageNumbers::Forget(const wb::FloatingLabels& labels, float oldest) {

@@ -14,6 +14,8 @@ void RegisterFxTypes() {
         .Field("bigScale", &DamageNumberLook::bigScale)
         .Positive()
         .Field("mergeTime", &DamageNumberLook::mergeTime)
+        .NotNegative()
+        .Field("mergeRadius", &DamageNumberLook::mergeRadius)
         .NotNegative();
     r.Struct<BattleEffectsComponent>("BattleEffectsComponent")
         .Field("hitEffects", &BattleEffectsComponent::hitEffects)

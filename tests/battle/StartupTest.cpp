@@ -50,6 +50,7 @@ TEST(StartupSchedule, FrameGroupRunsTheBuiltSystemsInTheirOrderUnderTheirNames) 
         {"ChangeEnemiesWaveSystem", "ChangeEnemiesWaveSystem"},
         {"DamageSystem", "DamageSystem"},
         {"HitEffectsSystem", ""},
+        {"DamageNumbersSystem", ""},
         {"HeroHurtSystem", ""},
         {"BonusTakeSystem", ""},
         {"EnemyGeneratorSystem", "EnemyGeneratorSystem"},

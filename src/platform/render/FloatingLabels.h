@@ -24,7 +24,7 @@ public:
     /// Most labels at once; one more takes the place of the oldest. A change drops the labels shown.
     int capacity = 40;
     /// Seconds a label shows (game time: they hold still while the game is paused).
-    float lifetime = 0.7f;
+    float lifetime = 0.8f;
     /// How far (m) a label rises over its life.
     float rise = 1.1f;
     /// Share of the life, at its end, over which a label fades out.
