@@ -13,12 +13,12 @@ namespace {
 
 using wb::render::MeshData;
 
-constexpr int DIM = 6; // x, y, z and the weighted r, g, b
+constexpr std::size_t DIM = 6; // x, y, z and the weighted r, g, b
 using Point = std::array<double, DIM>;
 
 double Dot(const Point& p, const Point& q) {
     double s = 0.0;
-    for (int i = 0; i < DIM; ++i)
+    for (std::size_t i = 0; i < DIM; ++i)
         s += p[i] * q[i];
     return s;
 }
@@ -41,9 +41,9 @@ struct Quadric {
     double c = 0.0;
 
     Quadric& operator+=(const Quadric& o) {
-        for (int i = 0; i < DIM * DIM; ++i)
+        for (std::size_t i = 0; i < DIM * DIM; ++i)
             a[i] += o.a[i];
-        for (int i = 0; i < DIM; ++i)
+        for (std::size_t i = 0; i < DIM; ++i)
             b[i] += o.b[i];
         c += o.c;
         return *this;
@@ -51,9 +51,9 @@ struct Quadric {
 
     [[nodiscard]] double Error(const Point& x) const {
         double e = c;
-        for (int i = 0; i < DIM; ++i) {
+        for (std::size_t i = 0; i < DIM; ++i) {
             double row = 0.0;
-            for (int j = 0; j < DIM; ++j)
+            for (std::size_t j = 0; j < DIM; ++j)
                 row += a[i * DIM + j] * x[j];
             e += x[i] * row + 2.0 * b[i] * x[i];
         }
@@ -63,8 +63,9 @@ struct Quadric {
     /// The plane through p, q and r: with e1, e2 spanning it, the distance of x is what is left of
     /// x - p once its parts along e1 and e2 are taken away.
     static Quadric OfTriangle(const Point& p, const Point& q, const Point& r, double weight) {
-        Point e1, e2;
-        for (int i = 0; i < DIM; ++i) {
+        Point e1;
+        Point e2;
+        for (std::size_t i = 0; i < DIM; ++i) {
             e1[i] = q[i] - p[i];
             e2[i] = r[i] - p[i];
         }
@@ -72,14 +73,14 @@ struct Quadric {
         if (!Normalise(e1))
             return out;
         const double along = Dot(e2, e1);
-        for (int i = 0; i < DIM; ++i)
+        for (std::size_t i = 0; i < DIM; ++i)
             e2[i] -= along * e1[i];
         if (!Normalise(e2))
             return out; // a sliver spans no plane
         const double p1 = Dot(p, e1);
         const double p2 = Dot(p, e2);
-        for (int i = 0; i < DIM; ++i) {
-            for (int j = 0; j < DIM; ++j)
+        for (std::size_t i = 0; i < DIM; ++i) {
+            for (std::size_t j = 0; j < DIM; ++j)
                 out.a[i * DIM + j] = weight * ((i == j ? 1.0 : 0.0) - e1[i] * e1[j] - e2[i] * e2[j]);
             out.b[i] = weight * (p1 * e1[i] + p2 * e2[i] - p[i]);
         }
@@ -194,10 +195,13 @@ private:
         queue.push({q.Error(points[to]), from, to, version[from], version[to]});
     }
 
-    /// Every edge of `from` lies between exactly two triangles, `to` shares exactly the two
-    /// corners across their common edge (anything more would pinch the surface), and no triangle
-    /// that moves turns over, collapses or lands on another.
     [[nodiscard]] bool CanFold(std::uint32_t from, std::uint32_t to) const {
+        return KeepsManifold(from, to) && KeepsFacing(from, to);
+    }
+
+    /// Every edge of `from` lies between exactly two triangles and `to` shares exactly the two
+    /// corners across their common edge: anything more would pinch the surface.
+    [[nodiscard]] bool KeepsManifold(std::uint32_t from, std::uint32_t to) const {
         std::vector<std::uint32_t> corners;
         for (std::uint32_t t : trianglesOf[from])
             for (std::uint32_t w : triangles[t])
@@ -213,26 +217,31 @@ private:
         bool adjacent = false;
         for (std::size_t i = 0; i < corners.size(); i += 2) {
             adjacent = adjacent || corners[i] == to;
-            shared += std::binary_search(theirs.begin(), theirs.end(), corners[i]);
+            if (std::binary_search(theirs.begin(), theirs.end(), corners[i]))
+                ++shared;
         }
-        if (!adjacent || shared != 2)
-            return false;
+        return adjacent && shared == 2;
+    }
+
+    /// No triangle that moves turns over, collapses or lands on another.
+    [[nodiscard]] bool KeepsFacing(std::uint32_t from, std::uint32_t to) const {
         const glm::vec3 target = source.vertices[to].position;
         for (std::uint32_t t : trianglesOf[from]) {
             const std::array<std::uint32_t, 3>& tri = triangles[t];
             if (std::find(tri.begin(), tri.end(), to) != tri.end())
                 continue;
-            std::array<glm::vec3, 3> before, after;
+            if (Doubles(tri, from, to))
+                return false;
+            std::array<glm::vec3, 3> before;
+            std::array<glm::vec3, 3> after;
             for (int k = 0; k < 3; ++k) {
                 before[k] = source.vertices[tri[k]].position;
                 after[k] = tri[k] == from ? target : before[k];
             }
-            if (Doubles(tri, from, to))
-                return false;
             const glm::vec3 n0 = glm::cross(before[1] - before[0], before[2] - before[0]);
             const glm::vec3 n1 = glm::cross(after[1] - after[0], after[2] - after[0]);
-            const float l0 = glm::length(n0), l1 = glm::length(n1);
-            if (l1 < 1e-10f || glm::dot(n0, n1) < 0.3f * l0 * l1)
+            const float l1 = glm::length(n1);
+            if (l1 < 1e-10f || glm::dot(n0, n1) < 0.3f * glm::length(n0) * l1)
                 return false;
         }
         return true;
