@@ -2,12 +2,16 @@
 // animated characters built as the game's zombies are (six parts on the bones of a rig, the torso
 // with a blob shadow) and 500 particles. The null device shows the renderer's own cost, also per
 // character ("perCharacter"); the GL one adds submission and Mesa's software rasteriser. The "Builds"
-// variant dresses the crowd in fourteen builds of their own part meshes, as the game's figures are.
+// variant dresses the crowd in fourteen builds of their own part meshes, as the game's figures are; the
+// "DamageNumbers" one floats forty numbers over the crowd, renewed every frame, as a horde under fire
+// with the numbers switched on.
 // Argument: the number of characters. `render_bench --png=FILE` writes one frame of the scene instead of
 // timing.
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FloatingLabels.h"
+#include "platform/render/GlyphSheet.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -232,6 +236,45 @@ void BM_PrepareFrameBuilds(benchmark::State& state) {
     RunFrames(state, engine, scene, *host, false);
 }
 BENCHMARK(BM_PrepareFrameBuilds)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// The crowd with a full set of damage numbers: every frame each of the forty gives way to a new one
+/// over another figure, the way a stream of hits on a horde keeps them.
+void BM_PrepareFrameDamageNumbers(benchmark::State& state) {
+    log::SetConsoleLevel(log::Level::Warning);
+    Engine engine(1);
+    const int count = static_cast<int>(state.range(0));
+    CrowdScene scene(engine, count);
+    auto host = RenderHost::Headless(engine, WIDTH, HEIGHT);
+    render::GlyphSheet sheet; // glyphs of a made-up texture: the null device draws none of them
+    for (render::SheetGlyph& g : sheet.glyphs)
+        g = {{0.0f, 0.0f, 0.01f, 0.01f}, {0.05f, 0.0f}, {0.5f, 0.7f}, 0.6f};
+    sheet.texture = 1;
+    sheet.ready = true;
+    engine.Module<RenderModule>().SetGlyphSheet(sheet);
+    auto& numbers = engine.CreateObject("Numbers").AddComponent<FloatingLabels>();
+    for (int i = 0; i < 90; ++i)
+        engine.Frame(1.0f / 60.0f);
+    int hit = 0;
+    float time = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        time += 1.0f / 60.0f;
+        scene.Animate(time);
+        for (int i = 0; i < numbers.capacity; ++i, ++hit) {
+            const float angle = static_cast<float>(hit % count) * 2.39996f;
+            const float radius = 1.5f + 0.95f * std::sqrt(static_cast<float>(hit % count));
+            numbers.Show({radius * std::cos(angle), 1.6f, radius * std::sin(angle)},
+                         std::to_string(10 + hit % 90), {1.0f, 1.0f, 1.0f, 1.0f});
+        }
+        state.ResumeTiming();
+        engine.Frame(1.0f / 60.0f);
+    }
+    state.counters["quads2D"] = engine.Module<RenderModule>().Stats().quads2D;
+    state.counters["perCharacter"] =
+        benchmark::Counter(static_cast<double>(scene.Count()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PrepareFrameDamageNumbers)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOpenGl(benchmark::State& state) {
     log::SetConsoleLevel(log::Level::Warning);
