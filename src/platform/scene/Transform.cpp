@@ -57,21 +57,38 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
         SetLocalScale(worldScale / parentScale);
     }
-    ++version;
+    Changed(PLACED);
     owner->GetEngine().OnParentChanged(*owner);
+}
+
+void Transform::Listen(TransformListener& l, std::uint32_t key, std::uint8_t changes) {
+    listener = &l;
+    listenerKey = key;
+    listenedChanges = changes;
+}
+
+void Transform::StopListening() {
+    listener = nullptr;
+    listenedChanges = 0;
+}
+
+void Transform::Changed(Change change) {
+    ++version;
+    if (listenedChanges & change)
+        listener->OnTransformChanged(listenerKey);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition = p;
-    ++version;
+    Changed(PLACED);
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
     localRotation = glm::normalize(r);
-    ++version;
+    Changed(TURNED);
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale = s;
-    ++version;
+    Changed(PLACED);
 }
 glm::vec3 Transform::LocalEulerAngles() const {
     return math::ToEuler(localRotation);

@@ -14,6 +14,16 @@ class GameObject;
 
 enum class Space { Self, World };
 
+/// Hears, as they are made, the changes of the transforms it listens to: physics follows the bodies
+/// moved by code this way instead of asking every body's transform at each step.
+class TransformListener {
+public:
+    virtual void OnTransformChanged(std::uint32_t key) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
 /// Position, rotation and scale of a game object relative to its parent. Part of its object,
 /// so it lives exactly as long as the object.
 class Transform {
@@ -69,9 +79,18 @@ public:
     /// Grows on every change of this transform's local pose; physics uses it to notice moves made by code.
     [[nodiscard]] std::uint32_t Version() const { return version; }
 
+    /// Kinds of change a listener may ask to hear of.
+    enum Change : std::uint8_t { PLACED = 1, TURNED = 2 }; ///< placed: position, scale or parent
+    /// From now on tells `listener`, with `key`, of every change of the `changes` kinds to this
+    /// transform's own pose or parent (not its parents' poses). One listener at a time: this replaces
+    /// any other.
+    void Listen(TransformListener& listener, std::uint32_t key, std::uint8_t changes);
+    void StopListening();
+
 private:
     friend class Engine;
     void Detach();
+    void Changed(Change change);
 
     GameObject* owner;
     Transform* parent = nullptr;
@@ -80,6 +99,9 @@ private:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     std::uint32_t version = 0;
+    std::uint8_t listenedChanges = 0;
+    std::uint32_t listenerKey = 0;
+    TransformListener* listener = nullptr;
 };
 
 } // namespace wb

@@ -124,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                           go.GetTransform().SetPosition({0.0f, 4.0f, 7.0f});
                       if (step == 50)
                           go.SetActive(true);
+                  }},
+        AloneCase{"CarriedItFollowsItsParentsMovesTurnsAndScale", false,
+                  [](int step, GameObject& go, Rigidbody& rb) {
+                      Transform& t = go.GetTransform();
+                      if (step == 0)
+                          rb.SetVelocity({1.0f, 0.0f, 0.0f});
+                      if (step == 20) {
+                          GameObject& carrier = go.GetEngine().CreateObject("carrier");
+                          carrier.GetTransform().SetPosition({0.0f, 0.0f, 2.0f});
+                          t.SetParent(&carrier.GetTransform(), false);
+                      }
+                      if (step == 40)
+                          t.Parent()->SetPosition({3.0f, 0.0f, 2.0f});
+                      if (step == 60)
+                          t.Parent()->SetRotation(math::Euler(0.0f, 90.0f, 0.0f));
+                      if (step == 80)
+                          t.Parent()->SetLocalScale(glm::vec3(2.0f));
+                      if (step == 100)
+                          t.SetParent(nullptr);
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -391,6 +410,25 @@ TEST_F(Crowds, ABodyMovedOutOfTheCrowdKeepsItsVelocityAndItsColliderStaysWhenThe
     const auto hit = Physics().Raycast({-3.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 10.0f);
     ASSERT_TRUE(hit) << "the capsule stays behind, static";
     EXPECT_EQ(hit->collider->AttachedRigidbody(), nullptr);
+}
+
+TEST_F(Crowds, ABodyFollowsTheParentItMovedToWhileTheOneItLeftIsDestroyed) {
+    GameObject& left = Object("left", {0.0f, 0.0f, 0.0f});
+    GameObject& carrier = Object("carrier", {10.0f, 0.0f, 0.0f});
+    Rigidbody& zombie = Zombie({1.0f, 0.0f, 0.0f});
+    zombie.GetTransform().SetParent(&left.GetTransform());
+    Steps(2);
+    zombie.GetTransform().SetParent(&carrier.GetTransform(), false);
+    engine.Destroy(left);
+    Steps(2);
+    carrier.GetTransform().SetPosition({10.0f, 0.0f, 5.0f});
+    carrier.GetTransform().SetRotation(math::Euler(0.0f, 90.0f, 0.0f));
+    Steps(1);
+    // Turned to face +x, the carrier holds its child's +x offset toward -z: at (10, 0, 4).
+    const auto hit = Physics().Raycast({10.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Owner(), &zombie.Owner());
+    EXPECT_NEAR(hit->point.z, 4.0f - RADIUS, 1e-3f);
 }
 
 struct CrowdRayCase {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace wb {
 namespace {
 
@@ -63,6 +66,40 @@ TEST(Transform, LookAtTranslateAndRotate) {
     t.Rotate({0, 90, 0});
     ExpectNear(t.Forward(), {0, 0, 1});
     EXPECT_EQ(t.Find("missing"), nullptr);
+}
+
+/// Writes the key of every change it hears.
+struct KeyLog : TransformListener {
+    std::vector<std::uint32_t> keys;
+    void OnTransformChanged(std::uint32_t key) override { keys.push_back(key); }
+};
+
+TEST(Transform, AListenerHearsTheKindsOfChangeItAskedForUntilItStops) {
+    Engine engine{1};
+    Transform& parent = engine.CreateObject("p").GetTransform();
+    Transform& t = engine.CreateObject("t").GetTransform();
+    KeyLog log;
+    const auto heard = [&log](const std::function<void()>& change) {
+        log.keys.clear();
+        change();
+        return log.keys;
+    };
+    const std::vector<std::uint32_t> none;
+    t.Listen(log, 7, Transform::PLACED);
+    EXPECT_EQ(heard([&] { t.SetPosition({1, 0, 0}); }), std::vector<std::uint32_t>{7});
+    EXPECT_EQ(heard([&] { t.SetLocalScale({2, 2, 2}); }), std::vector<std::uint32_t>{7});
+    EXPECT_NE(heard([&] { t.SetParent(&parent, false); }), none);
+    EXPECT_EQ(heard([&] { t.SetRotation(math::Euler(0, 45, 0)); }), none);
+    EXPECT_EQ(heard([&] { parent.SetPosition({0, 0, 3}); }), none) << "a parent's move is its own";
+
+    t.Listen(log, 9, Transform::PLACED | Transform::TURNED);
+    EXPECT_EQ(heard([&] { t.Rotate({0, 10, 0}); }), std::vector<std::uint32_t>{9});
+    t.StopListening();
+    EXPECT_EQ(heard([&] {
+                  t.SetPosition({0, 0, 0});
+                  t.SetParent(nullptr);
+              }),
+              none);
 }
 
 } // namespace

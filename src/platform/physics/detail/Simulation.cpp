@@ -75,6 +75,13 @@ Simulation::Simulation() : world(b2Vec2(0.0f, 0.0f)), contacts(*this) {
     world.SetContinuousPhysics(false);
 }
 
+Simulation::~Simulation() {
+    // A transform that outlives the simulation must not call it.
+    for (const CrowdOwner& owner : crowdOwners)
+        if (owner.object)
+            owner.object->GetTransform().StopListening();
+}
+
 // ---- bodies ----
 
 BodySlot& Simulation::NewBody(GameObject& object, b2BodyType type) {
@@ -177,6 +184,7 @@ void Simulation::RemoveBody(Rigidbody& rigidbody) {
 void Simulation::ApplySettings(Rigidbody& rigidbody) {
     if (rigidbody.crowdBody != NONE) {
         crowd.Tune(rigidbody.crowdBody, TuningOf(rigidbody));
+        ListenToCrowdTransform(rigidbody);
         return;
     }
     BodySlot& slot = *rigidbody.slot;

@@ -2,6 +2,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/ContactTracker.h"
 #include "platform/physics/detail/Crowd.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 
 #include <box2d/box2d.h>
 #include <glm/glm.hpp>
@@ -16,7 +18,6 @@ namespace wb {
 class Collider;
 class GameObject;
 class Rigidbody;
-class Transform;
 } // namespace wb
 
 namespace wb::physics {
@@ -67,13 +68,19 @@ struct ColliderSlot {
     float top = 0.0f;
 };
 
-/// What ties a crowd body to its scene object.
+/// What ties a crowd body to its scene object. Its transform tells of its own changes; its parents'
+/// are asked at each step, and a horde shares them.
 struct CrowdOwner {
     GameObject* object = nullptr;
     Rigidbody* rigidbody = nullptr;
     std::uint32_t collider = NONE; ///< its one collider's slot
-    std::uint64_t syncedVersion = 0;
+    /// The transform's parent when the body last matched its transform, and the sum of the versions
+    /// from there to the root then.
+    Handle<Transform> parent;
+    std::uint64_t parentVersion = 0;
     glm::vec3 syncedScale{1.0f};
+    /// Its transform was changed by code since the body last matched it.
+    bool changed = false;
     /// A kinematic body carries the velocity that moved it to its transform in the last step.
     bool sweeping = false;
 };
@@ -87,7 +94,7 @@ struct CrowdPair {
 };
 
 /// The Box2D world, the crowd beside it, and the tables that tie both to scene components.
-class Simulation {
+class Simulation final : private TransformListener {
 public:
     // A crowd pushing toward one point settles well with few iterations, and they are most of the
     // solver's cost at a few thousand bodies.
@@ -97,6 +104,7 @@ public:
     static constexpr float FRICTION = 0.2f;
 
     Simulation();
+    ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
@@ -146,9 +154,12 @@ private:
     void AddCrowdBody(Rigidbody& rigidbody);
     void RemoveCrowdBody(Rigidbody& rigidbody);
     void ReshapeCrowdBody(std::uint32_t crowdBody);
+    /// Asks the body's transform for the changes the body must follow.
+    void ListenToCrowdTransform(const Rigidbody& rigidbody);
+    void OnTransformChanged(std::uint32_t crowdBody) override;
     void SyncCrowd(float dt);
     void PrefetchCrowdOwner(std::size_t index) const;
-    void FollowCrowdTransform(std::uint32_t crowdBody, CrowdOwner& owner, std::uint64_t version, float dt);
+    void FollowCrowdTransform(std::uint32_t crowdBody, CrowdOwner& owner, float dt);
     void StepCrowd(float dt);
     void CollectObstacles();
     void PushObstacles();
@@ -169,6 +180,8 @@ private:
     std::vector<b2Body*> obstacleBodies;
     std::vector<CrowdPair> crowdPairs; ///< sorted by key
     std::vector<CrowdPair> crowdPairsNow;
+    /// The crowd's own write-back is under way: what it moves is no change by code.
+    bool writingBack = false;
 };
 
 /// A rigid body's settings as the crowd takes them.

@@ -69,10 +69,12 @@ void Simulation::AddCrowdBody(Rigidbody& rigidbody) {
     const Crowd::Id id = crowd.Add(settings, TuningOf(rigidbody), CrowdShape{});
     if (crowdOwners.size() <= id)
         crowdOwners.resize(id + 1);
-    crowdOwners[id] =
-        CrowdOwner{&object, &rigidbody, NONE, HierarchyVersion(transform), transform.LossyScale()};
+    Transform* parent = transform.Parent();
+    crowdOwners[id] = CrowdOwner{
+        &object, &rigidbody, NONE, parent, parent ? HierarchyVersion(*parent) : 0, transform.LossyScale()};
     rigidbody.crowdBody = id;
     rigidbody.simulation = this;
+    ListenToCrowdTransform(rigidbody);
     for (Collider* collider : moving)
         AddCollider(*collider);
 }
@@ -86,6 +88,7 @@ void Simulation::RemoveCrowdBody(Rigidbody& rigidbody) {
     if (collider)
         RemoveCollider(*collider);
     crowd.Remove(id);
+    crowdOwners[id].object->GetTransform().StopListening();
     crowdOwners[id] = CrowdOwner{};
     rigidbody.crowdBody = NONE;
     rigidbody.simulation = nullptr;
@@ -111,16 +114,34 @@ void Simulation::ReshapeCrowdBody(std::uint32_t crowdBody) {
 
 // ---- the step ----
 
+void Simulation::ListenToCrowdTransform(const Rigidbody& rigidbody) {
+    // A kinematic body sweeps to its transform at every change of it, a turn included; a dynamic one
+    // keeps its own turn and follows only where its transform is put.
+    const std::uint8_t changes = Transform::PLACED | (rigidbody.IsKinematic() ? Transform::TURNED : 0);
+    rigidbody.Owner().GetTransform().Listen(*this, rigidbody.crowdBody, changes);
+}
+
+void Simulation::OnTransformChanged(std::uint32_t crowdBody) {
+    if (!writingBack)
+        crowdOwners[crowdBody].changed = true;
+}
+
 void Simulation::SyncCrowd(float dt) {
-    for (std::size_t i = 0; i < crowd.Size(); ++i) {
-        PrefetchCrowdOwner(i);
-        if (!crowd.LiveAt(i))
-            continue;
-        const Crowd::Id id = crowd.IdAt(i);
+    // Only the bodies whose transforms changed, or whose parents did, read their transforms. A horde
+    // hangs under one parent, whose sum is taken once for a run of bodies that share it.
+    const Transform* lastParent = nullptr;
+    std::uint64_t lastVersion = 0;
+    for (std::uint32_t id = 0; id < crowdOwners.size(); ++id) {
         CrowdOwner& owner = crowdOwners[id];
-        const std::uint64_t version = HierarchyVersion(owner.object->GetTransform());
-        if (version != owner.syncedVersion) {
-            FollowCrowdTransform(id, owner, version, dt);
+        if (!owner.object)
+            continue;
+        const Transform* parent = owner.parent.Get();
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastVersion = parent ? HierarchyVersion(*parent) : 0;
+        }
+        if (owner.changed || lastVersion != owner.parentVersion) {
+            FollowCrowdTransform(id, owner, dt);
         } else if (owner.sweeping) {
             // The transform stood still since the last step: so does the kinematic body.
             crowd.SetVelocity(id, glm::vec2(0.0f));
@@ -130,9 +151,13 @@ void Simulation::SyncCrowd(float dt) {
     }
 }
 
-void Simulation::FollowCrowdTransform(std::uint32_t id, CrowdOwner& owner, std::uint64_t version, float dt) {
-    owner.syncedVersion = version;
+void Simulation::FollowCrowdTransform(std::uint32_t id, CrowdOwner& owner, float dt) {
     const Transform& transform = owner.object->GetTransform();
+    owner.changed = false;
+    Transform* parent = transform.Parent();
+    if (owner.parent.Get() != parent)
+        owner.parent = parent;
+    owner.parentVersion = parent ? HierarchyVersion(*parent) : 0;
     const glm::vec3 scale = transform.LossyScale();
     if (scale != owner.syncedScale) {
         owner.syncedScale = scale;
@@ -272,6 +297,7 @@ void Simulation::PrefetchCrowdOwner(std::size_t index) const {
 }
 
 void Simulation::WriteBackCrowd() {
+    writingBack = true;
     for (std::size_t i = 0; i < crowd.Size(); ++i) {
         PrefetchCrowdOwner(i);
         if (!crowd.LiveAt(i) || !crowd.Moved(i))
@@ -279,15 +305,12 @@ void Simulation::WriteBackCrowd() {
         const Crowd::Id id = crowd.IdAt(i);
         if (crowd.IsKinematic(id))
             continue;
-        CrowdOwner& owner = crowdOwners[id];
-        Transform& transform = owner.object->GetTransform();
-        // Only this transform changes here, so its own version tells the new sum.
-        const std::uint32_t before = transform.Version();
+        Transform& transform = crowdOwners[id].object->GetTransform();
         transform.SetPosition(OnPlane(crowd.Position(id), crowd.Height(id)));
         if (const float turn = crowd.Turn(i); turn != 0.0f)
             transform.SetRotation(glm::angleAxis(turn, math::UP) * transform.Rotation());
-        owner.syncedVersion += transform.Version() - before;
     }
+    writingBack = false;
 }
 
 } // namespace wb::physics
