@@ -254,6 +254,8 @@ void BM_PrepareFrameDamageNumbers(benchmark::State& state) {
     auto& numbers = engine.CreateObject("Numbers").AddComponent<FloatingLabels>();
     for (int i = 0; i < 90; ++i)
         engine.Frame(1.0f / 60.0f);
+    // Over the inner figures, which the camera sees: the hits are where the player looks.
+    constexpr int ON_SCREEN = 300;
     int hit = 0;
     float time = 0.0f;
     for (auto _ : state) {
@@ -261,8 +263,8 @@ void BM_PrepareFrameDamageNumbers(benchmark::State& state) {
         time += 1.0f / 60.0f;
         scene.Animate(time);
         for (int i = 0; i < numbers.capacity; ++i, ++hit) {
-            const float angle = static_cast<float>(hit % count) * 2.39996f;
-            const float radius = 1.5f + 0.95f * std::sqrt(static_cast<float>(hit % count));
+            const float angle = static_cast<float>(hit % ON_SCREEN) * 2.39996f;
+            const float radius = 1.5f + 0.95f * std::sqrt(static_cast<float>(hit % ON_SCREEN));
             numbers.Show({radius * std::cos(angle), 1.6f, radius * std::sin(angle)},
                          std::to_string(10 + hit % 90), {1.0f, 1.0f, 1.0f, 1.0f});
         }
