@@ -16,7 +16,7 @@ class Canvas2D;
 /// Short texts shown at points of the world (damage dealt, a pickup's worth) that pop, rise and fade
 /// over the world and under the interface, facing the screen at the same size however far away.
 /// Their glyphs come from the sheet the render module was handed (`RenderModule::SetGlyphSheet`); all
-/// of them are drawn with the interface's other quads of that texture, in one call.
+/// of them, outlines included, go to the device in one 2D call.
 class FloatingLabels : public Component {
 public:
     FloatingLabels() { SetFrameSteps(FRAME_UPDATE); }
