@@ -1,7 +1,8 @@
 // The cost of one battle frame of the game scene (every system, physics and contacts included) with
 // a crowd of zombies alive and chasing and the four firearms firing. The horde arrives as waves bring
 // it, a few dozen a frame, and settles round the hero before the timing; then it is topped up outside
-// the timing after every frame, so the count holds while the guns thin it.
+// the timing after every frame, so the count holds while the guns thin it. Counters: "alive", the
+// living zombies, and "pairs", touching crowd pairs per living zombie.
 #include "app/BattleReport.h"
 #include "app/Game.h"
 #include "base/Components.h"
@@ -11,11 +12,13 @@
 #include "platform/core/Log.h"
 #include "platform/ecs/EcsConversion.h"
 #include "platform/ecs/EcsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/AssetFolder.h"
 #include "platform/scene/Transform.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -100,6 +103,8 @@ public:
     }
 
     [[nodiscard]] int Alive() const { return world->GetFilter<LivingEnemies>().GetEntitiesCount(); }
+    /// Touching pairs in the crowd after the last step.
+    [[nodiscard]] std::size_t CrowdPairs() { return engine.Module<wb::PhysicsWorld>().CrowdPairCount(); }
 
 private:
     wb::Engine engine{42};
@@ -116,15 +121,18 @@ void BM_BattleFrame(benchmark::State& state) {
         return;
     }
     long alive = 0;
+    double pairs = 0.0;
     for (auto _ : state) {
         battle.Frame();
         state.PauseTiming();
         alive += battle.Alive();
+        pairs += static_cast<double>(battle.CrowdPairs()) / std::max(battle.Alive(), 1);
         battle.TopUp();
         state.ResumeTiming();
     }
     state.counters["alive"] =
         benchmark::Counter(static_cast<double>(alive) / static_cast<double>(state.iterations()));
+    state.counters["pairs"] = benchmark::Counter(pairs / static_cast<double>(state.iterations()));
 }
 
 } // namespace

@@ -17,6 +17,10 @@ int PhysicsWorld::BodyCount() const {
     return simulation->World().GetBodyCount() + static_cast<int>(simulation->CrowdBodies().Count());
 }
 
+std::size_t PhysicsWorld::CrowdPairCount() const {
+    return simulation->CrowdBodies().PairCount();
+}
+
 void PhysicsWorld::Step(float dt) {
     simulation->Step(dt);
 }

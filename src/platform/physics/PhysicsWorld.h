@@ -44,6 +44,8 @@ public:
 
     /// Bodies in the simulation: one per object with a rigid body or with colliders only.
     [[nodiscard]] int BodyCount() const;
+    /// Crowd bodies touching each other at the end of the last step, a pair counted once.
+    [[nodiscard]] std::size_t CrowdPairCount() const;
 
     /// Runs one step of `dt` seconds now: sync from transforms, simulate, write back, deliver notices.
     /// The engine calls it; tests and benchmarks may too.
