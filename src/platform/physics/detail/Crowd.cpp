@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t CELLS_PER_BODY = 4;
 constexpr std::size_t SPARE_CELLS = 64;
 constexpr float MIN_CELL = 0.05f;
-constexpr std::uint16_t UNHELD = UINT16_MAX;
+/// Discs that keep apart make at most three touching pairs a body (six neighbours each); more is a crush.
+constexpr std::size_t PAIRS_PER_BODY = 4;
 
 /// A direction for two bodies exactly on top of each other, the same whenever the pair is the same.
 glm::vec2 ApartDirection(std::uint32_t a, std::uint32_t b) {
@@ -51,7 +52,9 @@ Crowd::Id Crowd::Add(const CrowdBodySettings& settings, const CrowdBodyTuning& t
     startY.push_back(settings.y);
     predicted.push_back(settings.position);
     block.emplace_back(0.0f);
+    hold.emplace_back(0.0f);
     intent.emplace_back(0.0f);
+    level.push_back(UNHELD);
     y.push_back(settings.y);
     vy.push_back(settings.vy);
     forceY.push_back(0.0f);
@@ -152,6 +155,35 @@ void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
     Settle(dt);
 }
 
+glm::vec2 Crowd::Slide(std::uint32_t i, glm::vec2 v) const {
+    // Pressing against a held jam: stop pushing into the jam ahead and into every body holding this
+    // one, keep sliding along them. Wedged between two of them, the body stops. Bodies added since
+    // the last step touch nothing yet.
+    auto into = [&v](const glm::vec2& normal) { return glm::dot(v, normal); };
+    auto stop = [&](const glm::vec2& normal) {
+        if (const float push = into(normal); push > 0.0f)
+            v -= push * normal;
+    };
+    const bool touched = i + 1 < adjacencyStart.size();
+    auto holders = [&](auto&& visit) {
+        if (!touched)
+            return;
+        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
+            const Touch& t = pairs[adjacency[k]];
+            const bool first = t.a == i;
+            if (level[first ? t.b : t.a] < level[i])
+                visit(first ? t.normal : -t.normal);
+        }
+    };
+    for (int sweep = 0; sweep < SLIDE_SWEEPS; ++sweep) {
+        stop(block[i]);
+        holders(stop);
+    }
+    bool wedged = into(block[i]) > WEDGED * glm::length(v);
+    holders([&](const glm::vec2& normal) { wedged = wedged || into(normal) > WEDGED * glm::length(v); });
+    return wedged ? glm::vec2(0.0f) : v;
+}
+
 void Crowd::Integrate(float dt) {
     for (std::size_t i = 0; i < discs.size(); ++i) {
         Disc& d = discs[i];
@@ -165,10 +197,10 @@ void Crowd::Integrate(float dt) {
         if ((f & KINEMATIC) == 0) {
             v = (v + force[i] * (d.inverseMass * dt)) * (1.0f / (1.0f + dt * drag[i]));
             intent[i] = v;
-            // Pressing against a held jam: stop pushing into it, keep sliding along it.
-            const float into = glm::dot(v, block[i]);
-            if (into > 0.0f)
-                v -= into * block[i];
+            // Free, a body holds the way it means to go: one catching it up cannot shove it on.
+            if (const float speed = glm::length(v); hold[i] == glm::vec2(0.0f) && speed >= IDLE_SPEED)
+                hold[i] = v / speed;
+            v = Slide(static_cast<std::uint32_t>(i), v);
             const float accel = forceY[i] * d.inverseMass - gravity[i];
             vy[i] = (vy[i] + accel * dt) / (1.0f + dt * drag[i]);
             float height = y[i] + vy[i] * dt;
@@ -258,7 +290,9 @@ void Crowd::Sort() {
     Permute(start, scratchVec2);
     Permute(predicted, scratchVec2);
     Permute(block, scratchVec2);
+    Permute(hold, scratchVec2);
     Permute(intent, scratchVec2);
+    Permute(level, scratchU16);
     Permute(y, scratchFloat);
     Permute(startY, scratchFloat);
     Permute(vy, scratchFloat);
@@ -290,10 +324,14 @@ void Crowd::CellRange(const glm::vec2& lo, const glm::vec2& hi, glm::ivec2& from
 
 void Crowd::Separate(std::span<Obstacle> obstacles) {
     pairs.clear();
+    // Room for as many pairs as a crowd that keeps apart can have, so a jam does not grow the lists.
+    pairs.reserve(PAIRS_PER_BODY * discs.size());
+    adjacency.reserve(2 * PAIRS_PER_BODY * discs.size());
     obstacleContacts.clear();
     for (std::size_t i = 0; i < discs.size(); ++i)
-        flags[i] &= static_cast<std::uint8_t>(~ANCHORED);
+        flags[i] &= static_cast<std::uint8_t>(~(ANCHORED | STUCK_IN_JAM));
     std::fill(block.begin(), block.end(), glm::vec2(0.0f));
+    heldBy.assign(discs.size(), glm::vec2(0.0f));
     for (Obstacle& o : obstacles)
         o.shift = glm::vec2(0.0f);
     for (int pass = 0; pass < PASSES; ++pass) {
@@ -360,8 +398,7 @@ void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
     Disc& b = discs[j];
     if (!HeightsMeet(a.bottom, a.top, b.bottom, b.top))
         return;
-    const float weights = a.inverseMass + b.inverseMass;
-    if (weights <= 0.0f)
+    if (a.inverseMass + b.inverseMass <= 0.0f)
         return;
     const glm::vec2 d = b.position - a.position;
     const float reach = a.radius + b.radius;
@@ -371,9 +408,20 @@ void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
         pairs.push_back({i, j, n});
     if (dist >= reach)
         return;
+    // A body pushed toward what holds it gives no way, so pressure from behind never reaches the
+    // jam's hold; pushed any other way, or both toward their holds, the pair shares as usual.
+    float shareA = a.inverseMass;
+    float shareB = b.inverseMass;
+    const bool holdsA = glm::dot(n, hold[i]) < 0.0f;
+    const bool holdsB = glm::dot(n, hold[j]) > 0.0f;
+    if (holdsA && !holdsB && shareB > 0.0f)
+        shareA = 0.0f;
+    else if (holdsB && !holdsA && shareA > 0.0f)
+        shareB = 0.0f;
+    const float weights = shareA + shareB;
     const float push = std::min(reach - dist, MAX_CORRECTION) / weights;
-    a.position -= n * (push * a.inverseMass);
-    b.position += n * (push * b.inverseMass);
+    a.position -= n * (push * shareA);
+    b.position += n * (push * shareB);
 }
 
 void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool record) {
@@ -441,6 +489,7 @@ void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool
     obstacleContacts.push_back({ids[i], index, normal, point});
     if (!trigger) {
         flags[i] |= ANCHORED;
+        heldBy[i] -= normal;
         // Against something that cannot give way the body stops pushing too.
         if (o.inverseMass <= 0.0f)
             block[i] -= normal;
@@ -464,38 +513,46 @@ void Crowd::Settle(float dt) {
     }
 }
 
+bool Crowd::Presses(std::uint32_t i, const glm::vec2& toward) const {
+    return glm::dot(toward, intent[i]) > AHEAD * intentSpeed[i];
+}
+
 void Crowd::FindStuck(float dt) {
     // A body that meant to move, touches others ahead and got less than a quarter of the way is stuck:
-    // it holds those behind it as an obstacle would, and stops pushing into the ones ahead.
+    // it holds those pressing into it as an obstacle would, and stops pushing into the ones ahead.
+    // One held by a jam last step moved little because the jam held it, so it only stays held.
     const std::size_t n = discs.size();
     ahead.assign(n, glm::vec2(0.0f));
     intentSpeed.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         intentSpeed[i] = glm::length(intent[i]);
     for (const Touch& t : pairs) {
-        if (glm::dot(t.normal, intent[t.a]) > 0.5f * intentSpeed[t.a])
+        if (Presses(t.a, t.normal))
             ahead[t.a] += t.normal;
-        if (glm::dot(t.normal, intent[t.b]) < -0.5f * intentSpeed[t.b])
+        if (Presses(t.b, -t.normal))
             ahead[t.b] -= t.normal;
     }
     for (std::size_t i = 0; i < n; ++i) {
         const float speed = intentSpeed[i];
-        if (ahead[i] == glm::vec2(0.0f) || speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)))
+        if (ahead[i] == glm::vec2(0.0f) || speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)) ||
+            (level[i] != UNHELD && level[i] != STUCK_LEVEL))
             continue;
         const float moved = glm::dot(discs[i].position - start[i], intent[i]) / speed;
         if (moved < STUCK * speed * dt) {
-            flags[i] |= ANCHORED;
-            block[i] += glm::normalize(ahead[i]);
+            flags[i] |= STUCK_IN_JAM;
+            const glm::vec2 way = glm::normalize(ahead[i]);
+            block[i] += way;
+            heldBy[i] += way;
         }
     }
 }
 
 void Crowd::Hold(float dt) {
-    // Levels: 0 touches a solid obstacle or is stuck in a jam, n + 1 touches a body of level n. A body
-    // takes as its block the way toward its neighbours nearer the obstacle.
+    // Levels: 0 touches a solid obstacle, n + 1 presses into a body of level n or stands idle against
+    // it. Jams stuck away from any obstacle start their own levels above those, so they give way to a
+    // jam held by an obstacle. A body's hold is the way toward the lower neighbours it presses into.
     FindStuck(dt);
     const std::size_t n = discs.size();
-    level.assign(n, UNHELD);
     adjacencyStart.assign(n + 1, 0);
     for (const Touch& t : pairs) {
         ++adjacencyStart[t.a + 1];
@@ -505,37 +562,51 @@ void Crowd::Hold(float dt) {
         adjacencyStart[i + 1] += adjacencyStart[i];
     adjacency.resize(2 * pairs.size());
     counts.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
-    for (const Touch& t : pairs) {
-        adjacency[counts[t.a]++] = t.b;
-        adjacency[counts[t.b]++] = t.a;
+    for (std::uint32_t k = 0; k < pairs.size(); ++k) {
+        adjacency[counts[pairs[k].a]++] = k;
+        adjacency[counts[pairs[k].b]++] = k;
     }
+    level.assign(n, UNHELD);
     queue.clear();
-    for (std::size_t i = 0; i < n; ++i)
-        if (flags[i] & ANCHORED) {
-            level[i] = 0;
-            queue.push_back(static_cast<std::uint32_t>(i));
-        }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const std::uint32_t i = queue[head];
-        const auto next = static_cast<std::uint16_t>(std::min<int>(level[i] + 1, UNHELD - 1));
-        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
-            const std::uint32_t j = adjacency[k];
-            if (level[j] == UNHELD && discs[j].inverseMass > 0.0f) {
-                level[j] = next;
-                queue.push_back(j);
+    auto spread = [&](std::uint8_t seeds, std::uint16_t first) {
+        std::size_t head = queue.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if ((flags[i] & seeds) && level[i] == UNHELD) {
+                level[i] = first;
+                queue.push_back(static_cast<std::uint32_t>(i));
+            }
+        for (; head < queue.size(); ++head) {
+            const std::uint32_t i = queue[head];
+            const auto next = static_cast<std::uint16_t>(std::min<int>(level[i] + 1, UNHELD - 1));
+            for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
+                const Touch& t = pairs[adjacency[k]];
+                const std::uint32_t j = t.a == i ? t.b : t.a;
+                if (level[j] != UNHELD || discs[j].inverseMass <= 0.0f)
+                    continue;
+                const bool idle = intentSpeed[j] < IDLE_SPEED;
+                if (idle || Presses(j, t.a == j ? t.normal : -t.normal)) {
+                    level[j] = next;
+                    queue.push_back(j);
+                }
             }
         }
-    }
+    };
+    spread(ANCHORED, 0);
+    spread(STUCK_IN_JAM, STUCK_LEVEL);
+    // The block keeps the obstacles and the jam ahead; Slide stops the body at its holders itself.
     for (const Touch& t : pairs) {
-        if (level[t.b] < level[t.a])
-            block[t.a] += t.normal;
-        else if (level[t.a] < level[t.b])
-            block[t.b] -= t.normal;
+        if (level[t.b] < level[t.a] && level[t.a] != UNHELD && Presses(t.a, t.normal))
+            heldBy[t.a] += t.normal;
+        else if (level[t.a] < level[t.b] && level[t.b] != UNHELD && Presses(t.b, -t.normal))
+            heldBy[t.b] -= t.normal;
     }
-    for (glm::vec2& b : block) {
+    auto unit = [](glm::vec2& b) {
         const float length = glm::length(b);
         b = length > 1e-6f ? b / length : glm::vec2(0.0f);
-    }
+    };
+    std::for_each(block.begin(), block.end(), unit);
+    std::for_each(heldBy.begin(), heldBy.end(), unit);
+    hold.swap(heldBy);
 }
 
 } // namespace wb::physics

@@ -64,8 +64,10 @@ struct CrowdShape {
 /// kept in flat arrays. Each step moves them by their forces and drag, sorts them into a uniform grid
 /// over the crowd's bounds (cells twice the largest radius, the arrays reordered to match), and
 /// separates overlapping pairs and obstacles in a few passes, moving each by its share of the inverse
-/// masses. A body pressing against a jam held by an obstacle stops pushing into it, so a crowd round a
-/// dynamic obstacle packs into rings instead of crushing the inner ones.
+/// masses. A jam is held by the bodies touching an obstacle (or stuck where two crowds meet) and by
+/// those pressing into the held ones, however deep. A body pressing against it stops pushing into it,
+/// and a body pushed the way it presses gives no way to the one pushing: a crowd round an obstacle
+/// packs into rings and the pressure from behind never crushes the inner ones.
 /// Ids are stable; the arrays' order is not. Everything runs in a fixed order, so the same inputs give
 /// the same result.
 class Crowd {
@@ -83,6 +85,10 @@ public:
     static constexpr float MAX_TRANSLATION = 2.0f;
     /// A body touching others ahead that moves less than this share of the way it meant is stuck.
     static constexpr float STUCK = 0.25f;
+    /// A neighbour is ahead of a body when the way to it is within 60° of the way the body means to go.
+    static constexpr float AHEAD = 0.5f;
+    /// A body meaning to move slower than this (m/s) stands: it holds its place in a jam it touches.
+    static constexpr float IDLE_SPEED = 0.1f;
 
     Id Add(const CrowdBodySettings& settings, const CrowdBodyTuning& tuning, const CrowdShape& shape);
     /// The id may be given out again at once; the body leaves the arrays at the next step.
@@ -135,7 +141,14 @@ public:
     template <class F> void Near(const glm::vec2& lo, const glm::vec2& hi, F&& visit) const;
 
 private:
-    enum Flag : std::uint8_t { KINEMATIC = 1, FROZEN = 2, DEAD = 4, ANCHORED = 8 };
+    enum Flag : std::uint8_t { KINEMATIC = 1, FROZEN = 2, DEAD = 4, ANCHORED = 8, STUCK_IN_JAM = 16 };
+    static constexpr std::uint16_t UNHELD = UINT16_MAX;
+    /// The level of a body stuck in a jam that no obstacle holds.
+    static constexpr std::uint16_t STUCK_LEVEL = UINT16_MAX / 2;
+    /// Sweeps over a body's holders that slide its velocity along them, then the test for a wedge:
+    /// still moving into one of them by more than this share of its speed.
+    static constexpr int SLIDE_SWEEPS = 2;
+    static constexpr float WEDGED = 0.01f;
     /// What the separation passes read and write, together.
     struct Disc {
         glm::vec2 position;
@@ -155,6 +168,7 @@ private:
     };
 
     [[nodiscard]] std::uint32_t At(Id id) const { return dense[id]; }
+    [[nodiscard]] glm::vec2 Slide(std::uint32_t i, glm::vec2 v) const;
     void Integrate(float dt);
     void Sort();
     void Separate(std::span<Obstacle> obstacles);
@@ -163,6 +177,8 @@ private:
     void Resolve(std::uint32_t i, std::uint32_t j, bool record);
     void MeetObstacle(std::uint32_t i, Obstacle& obstacle, std::uint32_t index, bool record);
     void Settle(float dt);
+    /// Whether body `i` means to move toward a neighbour in the unit direction `toward`.
+    [[nodiscard]] bool Presses(std::uint32_t i, const glm::vec2& toward) const;
     void FindStuck(float dt);
     void Hold(float dt);
     template <class T> void Permute(std::vector<T>& values, std::vector<T>& scratch);
@@ -175,8 +191,12 @@ private:
     std::vector<glm::vec2> force;
     std::vector<glm::vec2> start;     ///< position at the start of the step
     std::vector<glm::vec2> predicted; ///< position after moving, before separating
-    std::vector<glm::vec2> block;     ///< unit direction toward the jam holding the body, or zero
-    std::vector<glm::vec2> intent;    ///< velocity from forces and drag, before the jam held it
+    std::vector<glm::vec2> block;     ///< unit direction the body may not move in, or zero
+    /// Unit direction toward what held the body at the last step, or the way a free body means to go.
+    std::vector<glm::vec2> hold;
+    std::vector<glm::vec2> intent; ///< velocity from forces and drag, before the jam held it
+    /// Touching steps to the hold of the jam at the last step (0 holds it), UNHELD when free.
+    std::vector<std::uint16_t> level;
     std::vector<float> y, startY, vy, forceY;
     std::vector<float> spin, turn;
     std::vector<float> mass, drag, angularDrag, gravity;
@@ -200,14 +220,14 @@ private:
 
     // Reused buffers.
     std::vector<std::uint32_t> order, cellOf, counts, adjacency, adjacencyStart, queue;
-    std::vector<std::uint16_t> level;
-    std::vector<glm::vec2> ahead;
+    std::vector<glm::vec2> ahead, heldBy;
     std::vector<float> intentSpeed;
     std::vector<Disc> scratchDiscs;
     std::vector<glm::vec2> scratchVec2;
     std::vector<float> scratchFloat;
     std::vector<std::uint32_t> scratchU32;
     std::vector<std::uint8_t> scratchU8;
+    std::vector<std::uint16_t> scratchU16;
     std::vector<CrowdShape> scratchShapes;
 };
 
