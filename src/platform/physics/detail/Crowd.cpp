@@ -1,6 +1,7 @@
 #include "platform/physics/detail/Crowd.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -159,29 +160,26 @@ glm::vec2 Crowd::Slide(std::uint32_t i, glm::vec2 v) const {
     // Pressing against a held jam: stop pushing into the jam ahead and into every body holding this
     // one, keep sliding along them. Wedged between two of them, the body stops. Bodies added since
     // the last step touch nothing yet.
-    auto into = [&v](const glm::vec2& normal) { return glm::dot(v, normal); };
-    auto stop = [&](const glm::vec2& normal) {
-        if (const float push = into(normal); push > 0.0f)
-            v -= push * normal;
-    };
-    const bool touched = i + 1 < adjacencyStart.size();
-    auto holders = [&](auto&& visit) {
-        if (!touched)
-            return;
-        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
+    std::array<glm::vec2, MAX_HOLDERS + 1> normals;
+    std::size_t count = 0;
+    if (block[i] != glm::vec2(0.0f))
+        normals[count++] = block[i];
+    if (i + 1 < adjacencyStart.size())
+        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1] && count < normals.size(); ++k) {
             const Touch& t = pairs[adjacency[k]];
             const bool first = t.a == i;
             if (level[first ? t.b : t.a] < level[i])
-                visit(first ? t.normal : -t.normal);
+                normals[count++] = first ? t.normal : -t.normal;
         }
-    };
-    for (int sweep = 0; sweep < SLIDE_SWEEPS; ++sweep) {
-        stop(block[i]);
-        holders(stop);
-    }
-    bool wedged = into(block[i]) > WEDGED * glm::length(v);
-    holders([&](const glm::vec2& normal) { wedged = wedged || into(normal) > WEDGED * glm::length(v); });
-    return wedged ? glm::vec2(0.0f) : v;
+    for (int sweep = 0; sweep < SLIDE_SWEEPS; ++sweep)
+        for (std::size_t k = 0; k < count; ++k)
+            if (const float push = glm::dot(v, normals[k]); push > 0.0f)
+                v -= push * normals[k];
+    const float wedged = WEDGED * glm::length(v);
+    for (std::size_t k = 0; k < count; ++k)
+        if (glm::dot(v, normals[k]) > wedged)
+            return glm::vec2(0.0f);
+    return v;
 }
 
 void Crowd::Integrate(float dt) {
@@ -601,6 +599,8 @@ void Crowd::Hold(float dt) {
             heldBy[t.b] -= t.normal;
     }
     auto unit = [](glm::vec2& b) {
+        if (b == glm::vec2(0.0f))
+            return;
         const float length = glm::length(b);
         b = length > 1e-6f ? b / length : glm::vec2(0.0f);
     };

@@ -148,6 +148,8 @@ private:
     /// Sweeps over a body's holders that slide its velocity along them, then the test for a wedge:
     /// still moving into one of them by more than this share of its speed.
     static constexpr int SLIDE_SWEEPS = 2;
+    /// Holders a body slides along at most; more than this touch it only in a crush.
+    static constexpr std::size_t MAX_HOLDERS = 8;
     static constexpr float WEDGED = 0.01f;
     /// What the separation passes read and write, together.
     struct Disc {
