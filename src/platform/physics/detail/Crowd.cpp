@@ -1,7 +1,6 @@
 #include "platform/physics/detail/Crowd.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -160,24 +159,25 @@ glm::vec2 Crowd::Slide(std::uint32_t i, glm::vec2 v) const {
     // Pressing against a held jam: stop pushing into the jam ahead and into every body holding this
     // one, keep sliding along them. Wedged between two of them, the body stops. Bodies added since
     // the last step touch nothing yet.
-    std::array<glm::vec2, MAX_HOLDERS + 1> normals;
-    std::size_t count = 0;
-    if (block[i] != glm::vec2(0.0f))
-        normals[count++] = block[i];
-    if (i + 1 < adjacencyStart.size())
-        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1] && count < normals.size(); ++k) {
-            const Touch& t = pairs[adjacency[k]];
-            const bool first = t.a == i;
-            if (level[first ? t.b : t.a] < level[i])
-                normals[count++] = first ? t.normal : -t.normal;
-        }
-    for (int sweep = 0; sweep < SLIDE_SWEEPS; ++sweep)
-        for (std::size_t k = 0; k < count; ++k)
-            if (const float push = glm::dot(v, normals[k]); push > 0.0f)
-                v -= push * normals[k];
+    const bool blocked = block[i] != glm::vec2(0.0f);
+    const std::uint32_t from = i < holderEnd.size() ? adjacencyStart[i] : 0;
+    const std::uint32_t to = i < holderEnd.size() ? holderEnd[i] : 0;
+    if (!blocked && from == to)
+        return v;
+    auto stop = [&v](const glm::vec2& normal) {
+        if (const float push = glm::dot(v, normal); push > 0.0f)
+            v -= push * normal;
+    };
+    for (int sweep = 0; sweep < SLIDE_SWEEPS; ++sweep) {
+        stop(block[i]);
+        for (std::uint32_t k = from; k < to; ++k)
+            stop(holderNormals[k]);
+    }
     const float wedged = WEDGED * glm::length(v);
-    for (std::size_t k = 0; k < count; ++k)
-        if (glm::dot(v, normals[k]) > wedged)
+    if (glm::dot(v, block[i]) > wedged)
+        return glm::vec2(0.0f);
+    for (std::uint32_t k = from; k < to; ++k)
+        if (glm::dot(v, holderNormals[k]) > wedged)
             return glm::vec2(0.0f);
     return v;
 }
@@ -325,6 +325,7 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
     // Room for as many pairs as a crowd that keeps apart can have, so a jam does not grow the lists.
     pairs.reserve(PAIRS_PER_BODY * discs.size());
     adjacency.reserve(2 * PAIRS_PER_BODY * discs.size());
+    holderNormals.reserve(2 * PAIRS_PER_BODY * discs.size());
     obstacleContacts.clear();
     for (std::size_t i = 0; i < discs.size(); ++i)
         flags[i] &= static_cast<std::uint8_t>(~(ANCHORED | STUCK_IN_JAM));
@@ -519,18 +520,7 @@ void Crowd::FindStuck(float dt) {
     // A body that meant to move, touches others ahead and got less than a quarter of the way is stuck:
     // it holds those pressing into it as an obstacle would, and stops pushing into the ones ahead.
     // One held by a jam last step moved little because the jam held it, so it only stays held.
-    const std::size_t n = discs.size();
-    ahead.assign(n, glm::vec2(0.0f));
-    intentSpeed.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        intentSpeed[i] = glm::length(intent[i]);
-    for (const Touch& t : pairs) {
-        if (Presses(t.a, t.normal))
-            ahead[t.a] += t.normal;
-        if (Presses(t.b, -t.normal))
-            ahead[t.b] -= t.normal;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < discs.size(); ++i) {
         const float speed = intentSpeed[i];
         if (ahead[i] == glm::vec2(0.0f) || speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)) ||
             (level[i] != UNHELD && level[i] != STUCK_LEVEL))
@@ -549,13 +539,21 @@ void Crowd::Hold(float dt) {
     // Levels: 0 touches a solid obstacle, n + 1 presses into a body of level n or stands idle against
     // it. Jams stuck away from any obstacle start their own levels above those, so they give way to a
     // jam held by an obstacle. A body's hold is the way toward the lower neighbours it presses into.
-    FindStuck(dt);
     const std::size_t n = discs.size();
+    intentSpeed.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        intentSpeed[i] = glm::length(intent[i]);
+    ahead.assign(n, glm::vec2(0.0f));
     adjacencyStart.assign(n + 1, 0);
     for (const Touch& t : pairs) {
         ++adjacencyStart[t.a + 1];
         ++adjacencyStart[t.b + 1];
+        if (Presses(t.a, t.normal))
+            ahead[t.a] += t.normal;
+        if (Presses(t.b, -t.normal))
+            ahead[t.b] -= t.normal;
     }
+    FindStuck(dt);
     for (std::size_t i = 0; i < n; ++i)
         adjacencyStart[i + 1] += adjacencyStart[i];
     adjacency.resize(2 * pairs.size());
@@ -591,12 +589,20 @@ void Crowd::Hold(float dt) {
     };
     spread(ANCHORED, 0);
     spread(STUCK_IN_JAM, STUCK_LEVEL);
-    // The block keeps the obstacles and the jam ahead; Slide stops the body at its holders itself.
+    // The block keeps the obstacles and the jam ahead; the holders, listed from each body's first
+    // neighbour on, are the lower neighbours Slide stops it at.
+    holderEnd.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
+    holderNormals.resize(adjacency.size());
     for (const Touch& t : pairs) {
-        if (level[t.b] < level[t.a] && level[t.a] != UNHELD && Presses(t.a, t.normal))
-            heldBy[t.a] += t.normal;
-        else if (level[t.a] < level[t.b] && level[t.b] != UNHELD && Presses(t.b, -t.normal))
-            heldBy[t.b] -= t.normal;
+        if (level[t.b] < level[t.a]) {
+            holderNormals[holderEnd[t.a]++] = t.normal;
+            if (level[t.a] != UNHELD && Presses(t.a, t.normal))
+                heldBy[t.a] += t.normal;
+        } else if (level[t.a] < level[t.b]) {
+            holderNormals[holderEnd[t.b]++] = -t.normal;
+            if (level[t.b] != UNHELD && Presses(t.b, -t.normal))
+                heldBy[t.b] -= t.normal;
+        }
     }
     auto unit = [](glm::vec2& b) {
         if (b == glm::vec2(0.0f))

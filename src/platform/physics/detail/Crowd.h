@@ -148,8 +148,6 @@ private:
     /// Sweeps over a body's holders that slide its velocity along them, then the test for a wedge:
     /// still moving into one of them by more than this share of its speed.
     static constexpr int SLIDE_SWEEPS = 2;
-    /// Holders a body slides along at most; more than this touch it only in a crush.
-    static constexpr std::size_t MAX_HOLDERS = 8;
     static constexpr float WEDGED = 0.01f;
     /// What the separation passes read and write, together.
     struct Disc {
@@ -223,6 +221,10 @@ private:
     // Reused buffers.
     std::vector<std::uint32_t> order, cellOf, counts, adjacency, adjacencyStart, queue;
     std::vector<glm::vec2> ahead, heldBy;
+    /// Unit directions toward each body's holders at the last step, from its first adjacency entry
+    /// to its `holderEnd`; read before the step reorders the bodies.
+    std::vector<glm::vec2> holderNormals;
+    std::vector<std::uint32_t> holderEnd;
     std::vector<float> intentSpeed;
     std::vector<Disc> scratchDiscs;
     std::vector<glm::vec2> scratchVec2;
