@@ -70,9 +70,7 @@ void EnemyMoveSystem::PrefetchHandles(int index, int count) const {
 void EnemyMoveSystem::PrefetchTargets(int index, int count) const {
     if (index >= count)
         return;
-    // A transform spans two lines; the model's offset sits on the animator's object.
-    if (const wb::Transform* tr = filterEnemies->Get<MovableModelComponent>(index).Transform.Get())
-        __builtin_prefetch(reinterpret_cast<const char*>(tr) + 64);
+    // The model's offset sits on the animator's object.
     if (const wb::Animator* animator = filterEnemies->Get<AnimatorModelComponent>(index).animator.Get())
         __builtin_prefetch(&animator->GetTransform().LocalPosition());
 }

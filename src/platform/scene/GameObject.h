@@ -92,8 +92,10 @@ private:
 
     Engine* engine;
     std::string name;
+    // On a cache line of its own (right after the name, without a gap), so reading or setting a pose
+    // touches one line.
+    alignas(64) Transform transform;
     std::string tag = "Untagged";
-    Transform transform;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = false;

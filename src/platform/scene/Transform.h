@@ -26,6 +26,8 @@ protected:
 
 /// Position, rotation and scale of a game object relative to its parent. Part of its object,
 /// so it lives exactly as long as the object.
+/// What reading and setting a pose touch comes first, on one cache line where its object starts it on
+/// one: a horde's transforms are visited several times a frame and rarely stay in the cache between.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
@@ -92,16 +94,18 @@ private:
     void Detach();
     void Changed(Change change);
 
-    GameObject* owner;
+    // The line each pose read or write touches.
     Transform* parent = nullptr;
-    std::vector<Transform*> children;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     std::uint32_t version = 0;
     std::uint8_t listenedChanges = 0;
-    std::uint32_t listenerKey = 0;
+    GameObject* owner;
+
+    std::vector<Transform*> children;
     TransformListener* listener = nullptr;
+    std::uint32_t listenerKey = 0;
 };
 
 } // namespace wb

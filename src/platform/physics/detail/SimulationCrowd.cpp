@@ -289,11 +289,8 @@ void Simulation::PrefetchCrowdOwner(std::size_t index) const {
     if (index + 2 * AHEAD < crowd.Size())
         __builtin_prefetch(&crowdOwners[crowd.IdAt(index + 2 * AHEAD)]);
     if (index + AHEAD < crowd.Size())
-        if (const GameObject* object = crowdOwners[crowd.IdAt(index + AHEAD)].object) {
-            const char* transform = reinterpret_cast<const char*>(&object->GetTransform());
-            __builtin_prefetch(transform, 1);
-            __builtin_prefetch(transform + 64, 1);
-        }
+        if (const GameObject* object = crowdOwners[crowd.IdAt(index + AHEAD)].object)
+            __builtin_prefetch(&object->GetTransform(), 1);
 }
 
 void Simulation::WriteBackCrowd() {
