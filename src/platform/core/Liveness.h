@@ -1,7 +1,27 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 namespace wb {
+
+namespace detail {
+
+/// Life flags made one after another come to lie side by side: a crowd's objects are asked whether
+/// they live many times a frame, and flags strewn over the heap would each cost a cache miss.
+/// Thread-safe (a watch may be let go of on another thread).
+void* AllocateLifeFlag(std::size_t bytes);
+void FreeLifeFlag(void* flag, std::size_t bytes);
+
+template <class T> struct LifeFlagAllocator {
+    using value_type = T;
+    LifeFlagAllocator() = default;
+    template <class U> LifeFlagAllocator(const LifeFlagAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateLifeFlag(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { FreeLifeFlag(p, n * sizeof(T)); }
+    template <class U> bool operator==(const LifeFlagAllocator<U>& /*other*/) const { return true; }
+};
+
+} // namespace detail
 
 /// Watches whether something still lives. Owners hold a `Life`; observers keep a `LifeWatch`
 /// copied from it and ask `Alive()` before touching the owner. Main thread only.
@@ -22,7 +42,7 @@ private:
 /// The owner's side: alive from construction until `End()` or destruction.
 class Life {
 public:
-    Life() : flag(std::make_shared<bool>(true)) {}
+    Life() : flag(std::allocate_shared<bool>(detail::LifeFlagAllocator<bool>{}, true)) {}
     ~Life() { End(); }
     Life(const Life&) = delete;
     Life& operator=(const Life&) = delete;
