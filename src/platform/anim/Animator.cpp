@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace wb {
 
@@ -193,9 +194,11 @@ void Animator::PlayFrame(float dt, RenderModule* render) {
 }
 
 void Animator::PrefetchSelf() const {
-    const char* self = reinterpret_cast<const char*>(this);
-    for (std::size_t line = 0; line < sizeof(Animator); line += 64)
-        __builtin_prefetch(self + line);
+    // The lines up to the rig's end; the controller's path after it is read only when binding.
+    constexpr std::uintptr_t LINE = 64;
+    const auto end = reinterpret_cast<std::uintptr_t>(&binding.rig + 1);
+    for (auto line = reinterpret_cast<std::uintptr_t>(this) & ~(LINE - 1); line < end; line += LINE)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 void Animator::PrefetchState() const {

@@ -75,13 +75,14 @@ private:
     void PrefetchSelf() const;
     void PrefetchState() const;
 
-    ControllerRef controller;
+    // What a frame reads comes first, up to the rig's end: few cache lines for each of a crowd.
     float reach = 3.0f;
     bool started = false;
     int rosterSlot = -1;
-    mutable anim::Binding binding;
     mutable std::vector<int> values; ///< per parameter of `valuesOf`; bools and triggers hold 0 or 1
     mutable std::shared_ptr<const AnimatorController> valuesOf;
+    mutable anim::Binding binding;
+    ControllerRef controller;
 };
 
 } // namespace wb

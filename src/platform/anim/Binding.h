@@ -32,11 +32,14 @@ public:
     /// warnings.
     bool Ready(const Component& owner, const ControllerRef& path, const char* kind);
 
+private:
+    bool pending = true; ///< before the rig: every frame asks for both
+
+public:
     Rig rig;
 
 private:
     std::shared_ptr<const AnimatorController> object;
-    bool pending = true;
 };
 
 } // namespace anim
