@@ -26,8 +26,6 @@ namespace wb::app {
 
 namespace {
 
-constexpr const char* STARTUP_OBJECT = "Startup";
-
 // A headless battle runs on one thread and never waits, so its frames' elapsed time is their CPU time.
 // (The thread CPU clock was seen here to jump by seconds within one short frame.)
 double NowMs() {
@@ -36,7 +34,7 @@ double NowMs() {
 }
 
 template <class T> T* OnStartup(const Engine& engine) {
-    const GameObject* startup = engine.Find(STARTUP_OBJECT);
+    const GameObject* startup = engine.Find(BattleSession::STARTUP_OBJECT);
     return startup ? startup->GetComponent<T>() : nullptr;
 }
 
@@ -127,7 +125,7 @@ void BattleSession::StartAtNextFrame(Engine& engine) {
         Startup* startup = OnStartup<Startup>(engine);
         if (!startup) {
             log::Error("No \"{0}\" object with a battle startup in the scene; --battle does nothing",
-                       STARTUP_OBJECT);
+                       BattleSession::STARTUP_OBJECT);
             return;
         }
         startup->Setup();

@@ -61,6 +61,8 @@ class BattleSession {
 public:
     /// Seconds the run goes on once the battle is won or lost, as the battle state waits before the results.
     static constexpr float AFTER_RESULT_SECONDS = 4.0f;
+    /// The scene object that carries the battle's startup, factory and player logic.
+    static constexpr const char* STARTUP_OBJECT = "Startup";
 
     /// Watches the game's analytics for the upgrades chosen while the session lives.
     explicit BattleSession(Engine& engine);

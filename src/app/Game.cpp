@@ -145,17 +145,38 @@ bool ConfigureAds(Engine& engine, const Options& options, const std::filesystem:
     return true;
 }
 
-/// The game controller starts at the battle, without the tutorial; a scene without one has its battle
-/// started directly.
-void StartInBattle(Engine& engine) {
+/// The game controller starts at the battle, without the tutorial; a scene with a battle startup but no
+/// controller has its battle started directly. False when the scene has neither.
+bool StartInBattle(Engine& engine) {
     auto* controller = engine.FindComponent<GameController>(true);
     auto* battle = engine.FindComponent<GameState>(true);
-    if (!controller || !battle) {
-        BattleSession::StartAtNextFrame(engine);
-        return;
+    if (controller && battle) {
+        battle->offerTutorial = false;
+        controller->SetDefaultState(GameController::BATTLE_STATE);
+        return true;
     }
-    battle->offerTutorial = false;
-    controller->SetDefaultState(GameController::BATTLE_STATE);
+    if (!engine.Find(BattleSession::STARTUP_OBJECT))
+        return false;
+    BattleSession::StartAtNextFrame(engine);
+    return true;
+}
+
+/// The start-up scene passes through consent and the ad service's scene to the game scene, so the
+/// battle starts in the first scene that can start one, right after it is built and before its
+/// objects start.
+void StartInBattleOnLoad(Engine& engine) {
+    if (StartInBattle(engine))
+        return;
+    auto seen = std::make_shared<std::string>(engine.Module<Resources>().ActiveScene());
+    auto started = std::make_shared<bool>(false);
+    // After the scene loader's own hook (order 0) at the end of the frame.
+    engine.AddHook(Phase::FrameEnd, 1, [&engine, seen, started] {
+        const std::string& scene = engine.Module<Resources>().ActiveScene();
+        if (*started || scene == *seen)
+            return;
+        *seen = scene;
+        *started = StartInBattle(engine);
+    });
 }
 
 } // namespace
@@ -179,7 +200,7 @@ bool StartGame(Engine& engine, const Options& options, const std::filesystem::pa
         return false;
     }
     if (options.battle)
-        StartInBattle(engine);
+        StartInBattleOnLoad(engine);
     if (options.autoplay) {
         GameObject& bot = engine.CreateObject("Autoplay");
         bot.AddComponent<Autoplay>();

@@ -1,4 +1,6 @@
 #include "PlayBattle.h"
+#include "flow/states/GameController.h"
+#include "platform/scene/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -52,6 +55,26 @@ TEST_F(BattleFlow, TheBotAnswersTheLevelUpsWithUpgradesOfEveryKindAndClosesTheAd
     EXPECT_GE(r.adsShown, 1) << "every second choice shows an interstitial, which the bot closes";
     EXPECT_FALSE(r.guns.contains("Pistol")) << "the first gun chosen replaced the pistol";
     EXPECT_GT(r.damageByWeapon.count("Pistol"), 0u) << "the pistol's damage stays after it is replaced";
+}
+
+// The start-up scene reaches the game scene only after consent and the ad service's scene, so the
+// battle must still start there without the menu.
+TEST_F(BattleFlow, TheBattleStartsInTheGameSceneWithoutTheMenu) {
+    const char* assets = std::getenv("WB_ASSETS");
+    ASSERT_TRUE(assets);
+    bool gameScene = false;
+    std::set<int> states;
+    const auto r = PlayBattle(assets, 1, 20.0f, [&](wb::Engine& engine) {
+        if (const auto* controller = engine.FindComponent<GameController>()) {
+            gameScene = true;
+            states.insert(controller->State());
+        }
+    });
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(gameScene) << "the game scene never loaded";
+    states.erase(-1); // before the controller started
+    EXPECT_EQ(states, std::set<int>{GameController::BATTLE_STATE});
+    EXPECT_GT(r->kills, 0);
 }
 
 TEST_F(BattleFlow, TheSameSeedPlaysTheSameBattle) {
