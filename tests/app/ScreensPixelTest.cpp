@@ -10,6 +10,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/RenderHost.h"
 #include "services/ads/AppodealAdsWrapper.h"
+#include "services/ads/ConsentDialogView.h"
 #include "services/gate/OpenURLController.h"
 #include "services/gate/ParentalGateController.h"
 #include "sound/SoundMixLayout.h"
@@ -48,10 +49,13 @@ protected:
         if (!host)
             GTEST_SKIP() << "no OpenGL context can be created here";
         view = std::make_unique<InterfaceView>(engine, *host, assets);
+        ASSERT_TRUE(StartGame(engine, StartOptions(), assets));
+        Run(1.0f);
+    }
+    [[nodiscard]] virtual Options StartOptions() const {
         Options options;
         options.scene = "game";
-        ASSERT_TRUE(StartGame(engine, options, assets));
-        Run(1.0f);
+        return options;
     }
 
     void Run(float seconds) {
@@ -63,22 +67,22 @@ protected:
         EXPECT_NE(found, nullptr);
         return *found;
     }
-    /// Draws a frame, keeps it as `name`.png and counts its pixels near the interface's gold.
-    int Shoot(const std::string& name) {
+    /// Draws a frame, keeps it as `name`.png and counts its pixels that `match`.
+    int Shoot(const std::string& name, const std::function<bool(const std::uint8_t*)>& match = IsGold) {
         engine.Frame(FRAME);
         render::Image shot;
         EXPECT_TRUE(host->GetRenderer().Capture(shot));
         const auto folder = std::filesystem::path(testing::TempDir()) / "wavebreak_screens";
         std::filesystem::create_directories(folder);
         render::SavePng(shot, (folder / (name + ".png")).string());
-        int gold = 0;
+        int count = 0;
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const std::uint8_t* p = shot.At(x, y);
-                gold += p[0] > 220 && p[1] > 160 && p[1] < 220 && p[2] < 90;
-            }
-        return gold;
+            for (int x = 0; x < W; ++x)
+                count += match(shot.At(x, y));
+        return count;
     }
+    /// Near the interface's gold.
+    static bool IsGold(const std::uint8_t* p) { return p[0] > 220 && p[1] > 160 && p[1] < 220 && p[2] < 90; }
 
     test::TempFolder folder;
     Preferences prefs{folder.Path()};
@@ -139,6 +143,29 @@ TEST_F(ScreensPixelTest, EveryScreenOfTheWayFromTheMenuToTheResultsShowsItsTitle
         EXPECT_GT(Shoot(step.name), 500) << step.name;
     }
     EXPECT_EQ(The<GameController>().State(), GameController::RESULTS_STATE);
+}
+
+/// `--battle`: the battle state comes first, without the menu that otherwise hands the screen over
+/// from the interface camera's backdrop to the world.
+class BattleFirstPixelTest : public ScreensPixelTest {
+protected:
+    [[nodiscard]] Options StartOptions() const override {
+        Options options = ScreensPixelTest::StartOptions();
+        options.battle = true;
+        return options;
+    }
+};
+
+TEST_F(BattleFirstPixelTest, TheWorldShowsBehindTheBattleInterface) {
+    ASSERT_EQ(The<GameController>().State(), GameController::BATTLE_STATE);
+    if (auto* consent = engine.FindComponent<ConsentDialogView>())
+        consent->OnPressedPersonalized();
+    Run(0.5f);
+    // The menu's backdrop colour (0.07, 0.09, 0.13); the arena is far lighter.
+    const int backdrop = Shoot("battle-first", [](const std::uint8_t* p) {
+        return std::abs(p[0] - 18) < 6 && std::abs(p[1] - 23) < 6 && std::abs(p[2] - 33) < 6;
+    });
+    EXPECT_LT(backdrop, W * H / 5) << "the interface camera's backdrop covers the world";
 }
 
 } // namespace
