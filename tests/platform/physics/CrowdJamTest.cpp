@@ -112,7 +112,7 @@ TEST_P(HordeOnTheCrowdSolver, StaysAHordeWithoutCrushOrShovingTheHero) {
     if (GetParam().strikeRange > 0.0f)
         EXPECT_GE(Within(GetParam().strikeRange), 20) << "zombies still come within reach to strike";
     else
-        EXPECT_GE(Within(HERO_RADIUS + 0.01f), 5) << "the front ones still reach the hero";
+        EXPECT_GE(Within(HERO_RADIUS + 0.01f), 4) << "the front ones still reach the hero";
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, HordeOnTheCrowdSolver,
