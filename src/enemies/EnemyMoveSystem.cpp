@@ -51,7 +51,9 @@ void EnemyMoveSystem::Run() {
         // Turn about the vertical only, so a hero standing higher does not tip the enemy over.
         if (const glm::vec3 level(d.x, 0.0f, d.z); glm::dot(level, level) >= 1e-12f)
             tr->SetRotation(wb::math::LookRotation(level, wb::math::UP));
-        AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
+        // Nothing moves the model under its root during a chase: it is put back only when one starts.
+        if (model.AniState != RUNNING)
+            AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
         if (wb::Rigidbody* body = filterEnemies->Get<RigidbodyComponent>(i).Rigidbody.Get())
             body->AddForce(glm::normalize(d) * (movable.MoveSpeed * CHASE_FORCE * dt));
         AnimatorModel::SetAnimation(model, EnemyAnimation::Run, 0, *rng);
@@ -70,9 +72,9 @@ void EnemyMoveSystem::PrefetchHandles(int index, int count) const {
 void EnemyMoveSystem::PrefetchTargets(int index, int count) const {
     if (index >= count)
         return;
-    // The model's offset sits on the animator's object.
+    // The run is told to the animator's parameters.
     if (const wb::Animator* animator = filterEnemies->Get<AnimatorModelComponent>(index).animator.Get())
-        __builtin_prefetch(&animator->GetTransform().LocalPosition());
+        animator->PrefetchParameters();
 }
 
 void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {

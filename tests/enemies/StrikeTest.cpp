@@ -98,6 +98,23 @@ TEST_F(Strike, AChasingEnemyTurnsToTheHeroAndRuns) {
     EXPECT_TRUE(AnimatorOf(enemy).GetBool("move"));
 }
 
+TEST_F(Strike, AModelOffsetUnderItsRootIsPutBackWhenAChaseStarts) {
+    const wb::EcsEntity enemy =
+        MakeEnemy({10.0f, 0.0f, 0.0f}, 10.0f, 5.0f, EnemyType::Zombie, EnemyMoveSystem::NOT_ENGAGED);
+    wb::Transform& model = AnimatorOf(enemy).GetTransform();
+    model.SetLocalPosition({0.0f, 0.4f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(model.LocalPosition(), glm::vec3(0.0f)) << "the first chase";
+
+    TransformOf(enemy).SetPosition({2.0f, 0.0f, 0.0f});
+    Steps(1);
+    ASSERT_EQ(Phase(enemy), EnemyMoveSystem::WIND_UP);
+    model.SetLocalPosition({0.0f, 0.4f, 0.0f});
+    TransformOf(enemy).SetPosition({10.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(model.LocalPosition(), glm::vec3(0.0f)) << "a chase again after a cancelled wind-up";
+}
+
 TEST_F(Strike, TwoStrikesBeforeTheDamageRunCountOnceWithTheLaterDamage) {
     MakeEnemy({2.0f, 0.0f, 0.0f}, 10.0f, 5.0f);
     MakeEnemy({0.0f, 0.0f, 2.0f}, 10.0f, 9.0f);

@@ -207,4 +207,9 @@ void Animator::PrefetchState() const {
     __builtin_prefetch(&GetTransform());
 }
 
+void Animator::PrefetchPlace() const {
+    if (const Transform* parent = GetTransform().Parent())
+        __builtin_prefetch(parent);
+}
+
 } // namespace wb

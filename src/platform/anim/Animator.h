@@ -46,6 +46,8 @@ public:
     [[nodiscard]] float NormalizedTime(int layer = 0) const;
     /// A blend into the layer's current state is still running.
     [[nodiscard]] bool IsInTransition(int layer = 0) const;
+    /// Starts loading the parameters' values, for loops that set them on many animators.
+    void PrefetchParameters() const { __builtin_prefetch(values.data()); }
 
     /// Radius (m) round the object that holds every pose of its character; 3 by default.
     [[nodiscard]] float Reach() const { return reach; }
@@ -74,6 +76,8 @@ private:
     /// Starts loading what `PlayFrame` reads: the animator itself, then what it points at.
     void PrefetchSelf() const;
     void PrefetchState() const;
+    /// The parent's pose, which the object's world position (the test for being seen) reads.
+    void PrefetchPlace() const;
 
     // What a frame reads comes first, up to the rig's end: few cache lines for each of a crowd.
     float reach = 3.0f;

@@ -24,6 +24,8 @@ void AnimatorModule::Play(float dt) {
             list[k + AHEAD]->PrefetchSelf();
         if (k + AHEAD / 2 < list.size())
             list[k + AHEAD / 2]->PrefetchState();
+        if (k + AHEAD / 4 < list.size())
+            list[k + AHEAD / 4]->PrefetchPlace();
         list[k]->PlayFrame(dt, render);
     }
 }
