@@ -8,6 +8,7 @@
 #include "data/GameDataLookup.h"
 #include "enemies/AnimatorModel.h"
 #include "enemies/EnemyLifeProgressLine.h"
+#include "enemies/EnemyMoveSystem.h"
 #include "enemies/EnemySounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
@@ -163,9 +164,11 @@ void DamageSystem::HeroHitReaction(const wb::EcsEntity& hero) {
             animator->Play(HERO_DEATH_STATE);
         }
         // Every enemy, not only those struck this frame: they have nothing left to chase.
-        for (int i : *filterLivingEnemies)
-            AnimatorModel::SetAnimation(filterLivingEnemies->Get<AnimatorModelComponent>(i),
-                                        EnemyAnimation::Idle, 0, *rng);
+        for (int i : *filterLivingEnemies) {
+            AnimatorModelComponent& model = filterLivingEnemies->Get<AnimatorModelComponent>(i);
+            AnimatorModel::SetAnimation(model, EnemyAnimation::Idle, 0, *rng);
+            EnemyMoveSystem::ForgetRun(model);
+        }
         if (startup)
             startup->MainPersIsDie();
     }

@@ -21,6 +21,9 @@ namespace {
 
 /// Chase force per unit of speed and second of step: speed × 20 at the 1/50 s step.
 constexpr float CHASE_FORCE = 20.0f * 50.0f;
+/// A chaser turns to the hero once it faces more than about a degree away: a smaller turn would not
+/// show, and a horde is spared most of its turns.
+constexpr float MIN_TURN_COS = 0.99985f;
 
 } // namespace
 
@@ -47,18 +50,31 @@ void EnemyMoveSystem::Run() {
             Strike(i, hero, dt);
             continue;
         }
-        AnimatorModelComponent& model = filterEnemies->Get<AnimatorModelComponent>(i);
         // Turn about the vertical only, so a hero standing higher does not tip the enemy over.
         if (const glm::vec3 level(d.x, 0.0f, d.z); glm::dot(level, level) >= 1e-12f)
-            tr->SetRotation(wb::math::LookRotation(level, wb::math::UP));
-        // Nothing moves the model under its root during a chase: it is put back only when one starts.
-        if (model.AniState != RUNNING)
-            AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
+            if (glm::dot(tr->Forward(), glm::normalize(level)) < MIN_TURN_COS)
+                tr->SetRotation(wb::math::LookRotation(level, wb::math::UP));
         if (wb::Rigidbody* body = filterEnemies->Get<RigidbodyComponent>(i).Rigidbody.Get())
             body->AddForce(glm::normalize(d) * (movable.MoveSpeed * CHASE_FORCE * dt));
+        Chase(filterEnemies->Get<AnimatorModelComponent>(i), dt);
+    }
+}
+
+void EnemyMoveSystem::Chase(AnimatorModelComponent& model, float dt) {
+    // Nothing else moves the model under its root or changes its animation during a chase, so both
+    // are told only when one starts: a horde's models and animators stay untouched while it runs.
+    if (model.AniState != RUNNING || model.AniTimer <= 0.0f) {
+        AnimatorModel::SetLocalPosition(model, glm::vec3(0.0f));
         AnimatorModel::SetAnimation(model, EnemyAnimation::Run, 0, *rng);
         model.AniState = RUNNING;
+        model.AniTimer = 0.0f;
     }
+    model.AniTimer += dt;
+}
+
+void EnemyMoveSystem::ForgetRun(AnimatorModelComponent& model) {
+    if (model.AniState == RUNNING)
+        model.AniTimer = 0.0f;
 }
 
 void EnemyMoveSystem::PrefetchHandles(int index, int count) const {

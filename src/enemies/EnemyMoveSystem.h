@@ -29,12 +29,17 @@ public:
     void Declare(wb::EcsInjector& inj) override;
     void Run() override;
 
+    /// Something else was shown on the enemy's model: if it is chasing, its run is told again at its
+    /// next step. (While running, `AniTimer` counts the seconds of the run.)
+    static void ForgetRun(AnimatorModelComponent& model);
+
 private:
     using EnemyFilter = wb::EcsFilter<
         wb::Inc<EnemyArmyTag, MovableModelComponent, AnimatorModelComponent, DoDamageTag, RigidbodyComponent>,
         wb::Exc<DyingEnemyTag>>;
 
     void Strike(int index, const wb::EcsEntity& hero, float dt);
+    void Chase(AnimatorModelComponent& model, float dt);
     /// A horde's transforms, animators and bodies sit apart on the heap: the enemy `index` is asked
     /// for while earlier ones are worked on, so the loads overlap. First what its handles point at,
     /// a few enemies later what those objects point at.

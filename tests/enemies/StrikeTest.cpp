@@ -115,6 +115,35 @@ TEST_F(Strike, AModelOffsetUnderItsRootIsPutBackWhenAChaseStarts) {
     EXPECT_EQ(model.LocalPosition(), glm::vec3(0.0f)) << "a chase again after a cancelled wind-up";
 }
 
+TEST_F(Strike, TheRunIsToldAgainAfterARecoveryOrWhatElseWasShown) {
+    const wb::EcsEntity enemy = MakeEnemy({2.0f, 0.0f, 0.0f});
+    Steps(1 + 38 + 38);
+    ASSERT_EQ(Phase(enemy), EnemyMoveSystem::RUNNING);
+    ASSERT_FALSE(AnimatorOf(enemy).GetBool("move")) << "idle after the strike";
+    TransformOf(hero).SetPosition({20.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_TRUE(AnimatorOf(enemy).GetBool("move")) << "chasing after a recovery";
+
+    AnimatorOf(enemy).SetBool("move", false);
+    Steps(1);
+    ASSERT_FALSE(AnimatorOf(enemy).GetBool("move")) << "a chase tells its run once";
+    EnemyMoveSystem::ForgetRun(enemy.Get<AnimatorModelComponent>());
+    Steps(1);
+    EXPECT_TRUE(AnimatorOf(enemy).GetBool("move"));
+}
+
+TEST_F(Strike, AChaserTurnsByAFewDegreesToo) {
+    const wb::EcsEntity enemy = MakeEnemy({10.0f, 0.0f, 0.0f});
+    Steps(1);
+    const float angle = glm::radians(3.0f);
+    TransformOf(hero).SetPosition(TransformOf(enemy).Position() +
+                                  10.0f * glm::vec3(-std::cos(angle), 0.0f, std::sin(angle)));
+    Steps(1);
+    const glm::vec3 forward = TransformOf(enemy).Forward();
+    EXPECT_NEAR(forward.x, -std::cos(angle), 1e-4f);
+    EXPECT_NEAR(forward.z, std::sin(angle), 1e-4f);
+}
+
 TEST_F(Strike, TwoStrikesBeforeTheDamageRunCountOnceWithTheLaterDamage) {
     MakeEnemy({2.0f, 0.0f, 0.0f}, 10.0f, 5.0f);
     MakeEnemy({0.0f, 0.0f, 2.0f}, 10.0f, 9.0f);
