@@ -545,13 +545,12 @@ void Crowd::Hold(float dt) {
         intentSpeed[i] = glm::length(intent[i]);
     ahead.assign(n, glm::vec2(0.0f));
     adjacencyStart.assign(n + 1, 0);
+    // Terms are taken or left by a factor, not a branch: which way a body presses is anyone's guess.
     for (const Touch& t : pairs) {
         ++adjacencyStart[t.a + 1];
         ++adjacencyStart[t.b + 1];
-        if (Presses(t.a, t.normal))
-            ahead[t.a] += t.normal;
-        if (Presses(t.b, -t.normal))
-            ahead[t.b] -= t.normal;
+        ahead[t.a] += t.normal * static_cast<float>(Presses(t.a, t.normal));
+        ahead[t.b] -= t.normal * static_cast<float>(Presses(t.b, -t.normal));
     }
     FindStuck(dt);
     for (std::size_t i = 0; i < n; ++i)
@@ -593,16 +592,18 @@ void Crowd::Hold(float dt) {
     // neighbour on, are the lower neighbours Slide stops it at.
     holderEnd.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
     holderNormals.resize(adjacency.size());
+    // Each holder is written to the next free place and kept only if it holds: a body's places end
+    // where its pairs do, so the next body's are never reached.
     for (const Touch& t : pairs) {
-        if (level[t.b] < level[t.a]) {
-            holderNormals[holderEnd[t.a]++] = t.normal;
-            if (level[t.a] != UNHELD && Presses(t.a, t.normal))
-                heldBy[t.a] += t.normal;
-        } else if (level[t.a] < level[t.b]) {
-            holderNormals[holderEnd[t.b]++] = -t.normal;
-            if (level[t.b] != UNHELD && Presses(t.b, -t.normal))
-                heldBy[t.b] -= t.normal;
-        }
+        const bool heldA = level[t.b] < level[t.a];
+        const bool heldB = level[t.a] < level[t.b];
+        holderNormals[holderEnd[t.a]] = t.normal;
+        holderEnd[t.a] += heldA ? 1 : 0;
+        holderNormals[holderEnd[t.b]] = -t.normal;
+        holderEnd[t.b] += heldB ? 1 : 0;
+        heldBy[t.a] += t.normal * static_cast<float>(heldA & (level[t.a] != UNHELD) & Presses(t.a, t.normal));
+        heldBy[t.b] -=
+            t.normal * static_cast<float>(heldB & (level[t.b] != UNHELD) & Presses(t.b, -t.normal));
     }
     auto unit = [](glm::vec2& b) {
         if (b == glm::vec2(0.0f))
