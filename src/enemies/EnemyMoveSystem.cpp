@@ -4,9 +4,9 @@
 #include "base/ISoundBase.h"
 #include "enemies/AnimatorModel.h"
 #include "enemies/EnemySounds.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/Prefetch.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
@@ -81,16 +81,17 @@ void EnemyMoveSystem::PrefetchHandles(int index, int count) const {
     if (index >= count)
         return;
     filterEnemies->Get<MovableModelComponent>(index).Transform.Prefetch();
-    filterEnemies->Get<AnimatorModelComponent>(index).animator.Prefetch();
     filterEnemies->Get<RigidbodyComponent>(index).Rigidbody.Prefetch();
 }
 
 void EnemyMoveSystem::PrefetchTargets(int index, int count) const {
     if (index >= count)
         return;
-    // The run is told to the animator's parameters.
-    if (const wb::Animator* animator = filterEnemies->Get<AnimatorModelComponent>(index).animator.Get())
-        animator->PrefetchParameters();
+    // A pose and a body's place in the crowd may lie past their objects' first lines.
+    if (const wb::Transform* tr = filterEnemies->Get<MovableModelComponent>(index).Transform.Get())
+        wb::PrefetchObject(*tr);
+    if (const wb::Rigidbody* body = filterEnemies->Get<RigidbodyComponent>(index).Rigidbody.Get())
+        wb::PrefetchObject(*body);
 }
 
 void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {

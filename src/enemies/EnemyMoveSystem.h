@@ -40,9 +40,9 @@ private:
 
     void Strike(int index, const wb::EcsEntity& hero, float dt);
     void Chase(AnimatorModelComponent& model, float dt);
-    /// A horde's transforms, animators and bodies sit apart on the heap: the enemy `index` is asked
-    /// for while earlier ones are worked on, so the loads overlap. First what its handles point at,
-    /// a few enemies later what those objects point at.
+    /// A horde's transforms and bodies sit apart on the heap: the enemy `index` is asked for while
+    /// earlier ones are worked on, so the loads overlap. First its handles' targets and liveness, a
+    /// few enemies later the whole of those objects.
     void PrefetchHandles(int index, int count) const;
     void PrefetchTargets(int index, int count) const;
     static constexpr int PREFETCH_AHEAD = 6;

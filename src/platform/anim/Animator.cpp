@@ -4,11 +4,11 @@
 #include "platform/anim/AnimatorModule.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefetch.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace wb {
 
@@ -195,10 +195,7 @@ void Animator::PlayFrame(float dt, RenderModule* render) {
 
 void Animator::PrefetchSelf() const {
     // The lines up to the rig's end; the controller's path after it is read only when binding.
-    constexpr std::uintptr_t LINE = 64;
-    const auto end = reinterpret_cast<std::uintptr_t>(&binding.rig + 1);
-    for (auto line = reinterpret_cast<std::uintptr_t>(this) & ~(LINE - 1); line < end; line += LINE)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    PrefetchLines(this, &binding.rig + 1);
 }
 
 void Animator::PrefetchState() const {

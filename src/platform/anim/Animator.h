@@ -46,8 +46,6 @@ public:
     [[nodiscard]] float NormalizedTime(int layer = 0) const;
     /// A blend into the layer's current state is still running.
     [[nodiscard]] bool IsInTransition(int layer = 0) const;
-    /// Starts loading the parameters' values, for loops that set them on many animators.
-    void PrefetchParameters() const { __builtin_prefetch(values.data()); }
 
     /// Radius (m) round the object that holds every pose of its character; 3 by default.
     [[nodiscard]] float Reach() const { return reach; }
