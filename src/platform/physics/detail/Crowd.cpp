@@ -155,7 +155,8 @@ void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
     Settle(dt);
 }
 
-glm::vec2 Crowd::Slide(std::uint32_t i, glm::vec2 v) const {
+// Inlined into the move: it runs for every body at every step.
+[[gnu::always_inline]] inline glm::vec2 Crowd::Slide(std::uint32_t i, glm::vec2 v) const {
     // Pressing against a held jam: stop pushing into the jam ahead and into every body holding this
     // one, keep sliding along them. Wedged between two of them, the body stops. Bodies added since
     // the last step touch nothing yet.
@@ -284,17 +285,14 @@ void Crowd::Sort() {
     Permute(discs, scratchDiscs);
     Permute(ids, scratchU32);
     Permute(velocity, scratchVec2);
-    Permute(force, scratchVec2);
     Permute(start, scratchVec2);
     Permute(predicted, scratchVec2);
-    Permute(block, scratchVec2);
     Permute(hold, scratchVec2);
     Permute(intent, scratchVec2);
     Permute(level, scratchU16);
     Permute(y, scratchFloat);
     Permute(startY, scratchFloat);
     Permute(vy, scratchFloat);
-    Permute(forceY, scratchFloat);
     Permute(spin, scratchFloat);
     Permute(turn, scratchFloat);
     Permute(mass, scratchFloat);
@@ -303,6 +301,10 @@ void Crowd::Sort() {
     Permute(gravity, scratchFloat);
     Permute(shapes, scratchShapes);
     Permute(flags, scratchU8);
+    // Forces were spent by the move and the block is found again by the separation.
+    force.assign(live, glm::vec2(0.0f));
+    forceY.assign(live, 0.0f);
+    block.resize(live);
     for (std::size_t k = 0; k < ids.size(); ++k)
         dense[ids[k]] = static_cast<std::uint32_t>(k);
     grid.sorted = ids.size();
@@ -353,15 +355,41 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
     }
 }
 
-void Crowd::SeparatePairs(bool record) {
-    for (int cy = 0; cy < grid.ny; ++cy)
-        for (int cx = 0; cx < grid.nx; ++cx) {
-            const int c = cy * grid.nx + cx;
-            SeparateCell(grid.start[c], grid.start[c + 1], cx, cy, record);
-        }
+// A jam's pairs are resolved thousands of times a step: inlined where they are scanned, they keep the
+// arrays in registers, which the compiler would not do for a function of this size.
+[[gnu::always_inline]] inline void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
+    Disc& a = discs[i];
+    Disc& b = discs[j];
+    if (!HeightsMeet(a.bottom, a.top, b.bottom, b.top))
+        return;
+    if (a.inverseMass + b.inverseMass <= 0.0f)
+        return;
+    const glm::vec2 d = b.position - a.position;
+    const float reach = a.radius + b.radius;
+    const float dist = std::sqrt(d.x * d.x + d.y * d.y);
+    const glm::vec2 n = dist > 1e-6f ? d / dist : ApartDirection(ids[i], ids[j]);
+    if (record)
+        pairs.push_back({i, j, n});
+    if (dist >= reach)
+        return;
+    // A body pushed toward what holds it gives no way, so pressure from behind never reaches the
+    // jam's hold; pushed any other way, or both toward their holds, the pair shares as usual.
+    float shareA = a.inverseMass;
+    float shareB = b.inverseMass;
+    const bool holdsA = glm::dot(n, hold[i]) < 0.0f;
+    const bool holdsB = glm::dot(n, hold[j]) > 0.0f;
+    if (holdsA && !holdsB && shareB > 0.0f)
+        shareA = 0.0f;
+    else if (holdsB && !holdsA && shareA > 0.0f)
+        shareB = 0.0f;
+    const float weights = shareA + shareB;
+    const float push = std::min(reach - dist, MAX_CORRECTION) / weights;
+    a.position -= n * (push * shareA);
+    b.position += n * (push * shareB);
 }
 
-void Crowd::SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy, bool record) {
+[[gnu::always_inline]] inline void Crowd::SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy,
+                                                       bool record) {
     // Each pair once: this cell, the next one in the row and the three of the next row.
     const bool right = cx + 1 < grid.nx;
     const bool down = cy + 1 < grid.ny;
@@ -392,35 +420,12 @@ void Crowd::SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy,
     }
 }
 
-void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
-    Disc& a = discs[i];
-    Disc& b = discs[j];
-    if (!HeightsMeet(a.bottom, a.top, b.bottom, b.top))
-        return;
-    if (a.inverseMass + b.inverseMass <= 0.0f)
-        return;
-    const glm::vec2 d = b.position - a.position;
-    const float reach = a.radius + b.radius;
-    const float dist = std::sqrt(d.x * d.x + d.y * d.y);
-    const glm::vec2 n = dist > 1e-6f ? d / dist : ApartDirection(ids[i], ids[j]);
-    if (record)
-        pairs.push_back({i, j, n});
-    if (dist >= reach)
-        return;
-    // A body pushed toward what holds it gives no way, so pressure from behind never reaches the
-    // jam's hold; pushed any other way, or both toward their holds, the pair shares as usual.
-    float shareA = a.inverseMass;
-    float shareB = b.inverseMass;
-    const bool holdsA = glm::dot(n, hold[i]) < 0.0f;
-    const bool holdsB = glm::dot(n, hold[j]) > 0.0f;
-    if (holdsA && !holdsB && shareB > 0.0f)
-        shareA = 0.0f;
-    else if (holdsB && !holdsA && shareA > 0.0f)
-        shareB = 0.0f;
-    const float weights = shareA + shareB;
-    const float push = std::min(reach - dist, MAX_CORRECTION) / weights;
-    a.position -= n * (push * shareA);
-    b.position += n * (push * shareB);
+void Crowd::SeparatePairs(bool record) {
+    for (int cy = 0; cy < grid.ny; ++cy)
+        for (int cx = 0; cx < grid.nx; ++cx) {
+            const int c = cy * grid.nx + cx;
+            SeparateCell(grid.start[c], grid.start[c + 1], cx, cy, record);
+        }
 }
 
 void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool record) {
@@ -506,9 +511,7 @@ void Crowd::Settle(float dt) {
         if (length2 <= 0.0f)
             continue;
         const glm::vec2 n = moved / std::sqrt(length2);
-        const float along = glm::dot(velocity[i], n);
-        if (along < 0.0f)
-            velocity[i] -= along * n;
+        velocity[i] -= std::min(glm::dot(velocity[i], n), 0.0f) * n;
     }
 }
 
