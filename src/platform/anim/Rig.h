@@ -50,15 +50,17 @@ private:
         glm::vec3 restPosition{0.0f};
         glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
+    // What every frame reads comes first, on one cache line for most layers; the blend's poses are
+    // read only while one runs.
     struct LayerPlay {
         int state = 0;
         float time = 0.0f;
         float blendTime = 0.0f;
         float blendLength = 0.0f;
-        std::vector<BonePose> from;       ///< what was shown when the blend began
-        std::vector<BonePose> mixed;      ///< the blend at the last Apply, or the pose shown before one
         const BonePose* sample = nullptr; ///< the state's pose at the last Apply, from the table
         bool blending = true;
+        std::vector<BonePose> from;  ///< what was shown when the blend began
+        std::vector<BonePose> mixed; ///< the blend at the last Apply, or the pose shown before one
         /// The layer's pose at the last Apply.
         [[nodiscard]] const BonePose* Shown() const { return blending || !sample ? mixed.data() : sample; }
     };
