@@ -565,15 +565,17 @@ void Crowd::Hold(float dt) {
         adjacency[counts[pairs[k].b]++] = k;
     }
     level.assign(n, UNHELD);
-    queue.clear();
+    // Each body joins the queue once at most.
+    queue.resize(n);
+    std::size_t tail = 0;
     auto spread = [&](std::uint8_t seeds, std::uint16_t first) {
-        std::size_t head = queue.size();
+        std::size_t head = tail;
         for (std::size_t i = 0; i < n; ++i)
             if ((flags[i] & seeds) && level[i] == UNHELD) {
                 level[i] = first;
-                queue.push_back(static_cast<std::uint32_t>(i));
+                queue[tail++] = static_cast<std::uint32_t>(i);
             }
-        for (; head < queue.size(); ++head) {
+        for (; head < tail; ++head) {
             const std::uint32_t i = queue[head];
             const auto next = static_cast<std::uint16_t>(std::min<int>(level[i] + 1, UNHELD - 1));
             for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
@@ -584,7 +586,7 @@ void Crowd::Hold(float dt) {
                 const bool idle = intentSpeed[j] < IDLE_SPEED;
                 if (idle || Presses(j, t.a == j ? t.normal : -t.normal)) {
                     level[j] = next;
-                    queue.push_back(j);
+                    queue[tail++] = j;
                 }
             }
         }
