@@ -1,5 +1,7 @@
 #include "platform/core/Liveness.h"
 
+#include "platform/core/Block.h"
+
 #include <memory>
 #include <mutex>
 #include <new>
@@ -9,8 +11,16 @@ namespace wb::detail {
 
 namespace {
 
-/// A flag with its shared count: two to a cache line.
+/// A flag with its shared count and the word naming it as in no block: two to a cache line.
 constexpr std::size_t SLOT_BYTES = 32;
+constexpr std::size_t WORD = sizeof(void*);
+/// Room before a flag too big for a slot, which keeps the heap's alignment.
+constexpr std::size_t LOOSE_ROOM = alignof(std::max_align_t);
+
+bool InSlot(std::size_t bytes, std::size_t align) {
+    return bytes <= SLOT_BYTES - WORD && align <= WORD;
+}
+
 constexpr std::size_t SLOTS_PER_CHUNK = 2048;
 
 union Slot {
@@ -58,15 +68,22 @@ LifeFlagPool& Pool() {
 
 } // namespace
 
-void* AllocateLifeFlag(std::size_t bytes) {
-    return bytes <= SLOT_BYTES ? Pool().Allocate() : ::operator new(bytes);
+void* AllocateLifeFlag(std::size_t bytes, std::size_t align) {
+    if (void* flag = Block::TryTake(bytes, align))
+        return flag;
+    char* flag = InSlot(bytes, align) ? static_cast<char*>(Pool().Allocate()) + WORD
+                                      : static_cast<char*>(::operator new(bytes + LOOSE_ROOM)) + LOOSE_ROOM;
+    Block::MarkLoose(flag);
+    return flag;
 }
 
-void FreeLifeFlag(void* flag, std::size_t bytes) {
-    if (bytes <= SLOT_BYTES)
-        Pool().Free(flag);
+void FreeLifeFlag(void* flag, std::size_t bytes, std::size_t align) {
+    if (Block* block = Block::Holding(flag))
+        block->Give(flag, bytes);
+    else if (InSlot(bytes, align))
+        Pool().Free(static_cast<char*>(flag) - WORD);
     else
-        ::operator delete(flag);
+        ::operator delete(static_cast<char*>(flag) - LOOSE_ROOM);
 }
 
 } // namespace wb::detail

@@ -7,17 +7,18 @@ namespace wb {
 namespace detail {
 
 /// Life flags made one after another come to lie side by side: a crowd's objects are asked whether
-/// they live many times a frame, and flags strewn over the heap would each cost a cache miss.
+/// they live many times a frame, and flags strewn over the heap would each cost a cache miss. A
+/// flag made while a block is filled lies in the block, beside the object it tells of.
 /// Thread-safe (a watch may be let go of on another thread).
-void* AllocateLifeFlag(std::size_t bytes);
-void FreeLifeFlag(void* flag, std::size_t bytes);
+void* AllocateLifeFlag(std::size_t bytes, std::size_t align);
+void FreeLifeFlag(void* flag, std::size_t bytes, std::size_t align);
 
 template <class T> struct LifeFlagAllocator {
     using value_type = T;
     LifeFlagAllocator() = default;
     template <class U> LifeFlagAllocator(const LifeFlagAllocator<U>& /*other*/) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(AllocateLifeFlag(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { FreeLifeFlag(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateLifeFlag(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, std::size_t n) { FreeLifeFlag(p, n * sizeof(T), alignof(T)); }
     template <class U> bool operator==(const LifeFlagAllocator<U>& /*other*/) const { return true; }
 };
 

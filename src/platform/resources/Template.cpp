@@ -1,5 +1,6 @@
 #include "platform/resources/Template.h"
 
+#include "platform/core/Block.h"
 #include "platform/core/MathUtil.h"
 #include "platform/scene/Engine.h"
 #include "platform/serialize/JsonFields.h"
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 
@@ -402,7 +404,15 @@ std::vector<GameObject*> BuildRoots(Engine& engine, const Template& source, Tran
 
 GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform* parent, LoadErrors& errors,
                               const glm::vec3* position, const glm::quat* rotation) {
-    const std::vector<GameObject*> built = BuildRoots(engine, source, parent, errors, position, rotation);
+    std::vector<GameObject*> built;
+    {
+        // Only the building: the callbacks of showing it may make things that live apart. A scene's
+        // objects stay apart too: one kept across loads would hold the whole scene's memory.
+        std::optional<Block::Fill> fill;
+        if (!source.IsScene())
+            fill.emplace(source.CopyBytes());
+        built = BuildRoots(engine, source, parent, errors, position, rotation);
+    }
     for (std::size_t i = 0; i < built.size(); ++i)
         built[i]->SetActive(source.Roots()[i]->active);
     return built.empty() ? nullptr : built.front();

@@ -26,10 +26,13 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Node>>& Roots() const { return roots; }
     /// Scenes hold several roots and their references start with a root's name.
     [[nodiscard]] bool IsScene() const { return scene; }
+    /// The bytes the last copy's block took, so that the next copy lies in one run.
+    [[nodiscard]] std::size_t& CopyBytes() const { return copyBytes; }
 
 private:
     std::string file;
     bool scene;
+    mutable std::size_t copyBytes = 0;
     std::vector<std::unique_ptr<Node>> roots;
 };
 
@@ -53,6 +56,8 @@ ParseTemplateFile(const std::string& text, const std::string& file, bool scene, 
 
 /// Builds copies of the template's roots under `parent`; returns the first root.
 /// Each root is built hidden, filled, its references resolved, then shown as its file says.
+/// A template's copy (not a scene's) has its objects, components and life flags in one block of
+/// memory.
 GameObject* BuildFromTemplate(Engine& engine, const Template& source, Transform* parent, LoadErrors& errors,
                               const glm::vec3* position = nullptr, const glm::quat* rotation = nullptr);
 

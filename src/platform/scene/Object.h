@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Liveness.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -18,6 +20,13 @@ public:
 
     [[nodiscard]] bool IsAlive() const { return life.Alive(); }
     [[nodiscard]] LifeWatch Watch() const { return life.Watch(); }
+
+    /// Made while a block is filled (a template being copied), an object lies in that block beside
+    /// the rest of the copy; otherwise on the heap.
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, std::align_val_t align);
+    static void operator delete(void* object, std::size_t bytes);
+    static void operator delete(void* object, std::size_t bytes, std::align_val_t align);
 
 protected:
     Object() = default;

@@ -1,3 +1,4 @@
+#include "platform/core/Block.h"
 #include "platform/resources/Resources.h"
 #include "platform/serialize/JsonFile.h"
 #include "support/LogRecorder.h"
@@ -110,6 +111,55 @@ TEST_F(TemplateFixture, CopiesCarryFieldsReferencesAndOverwrittenValues) {
     EXPECT_TRUE(TypeRegistry::Global().Call(*ma, "Press", OperationArg{2}));
     EXPECT_EQ(ma->pressed, 2);
     EXPECT_FALSE(TypeRegistry::Global().Call(*ma, "Missing"));
+}
+
+TEST_F(TemplateFixture, ACopyLiesInOneBlockFreedOnlyWhenNothingInItLives) {
+    Write("prefabs/Zombie.json", ZOMBIE);
+    auto& res = engine.Module<Resources>();
+    const Template* t = res.LoadTemplate("prefabs/Zombie");
+    ASSERT_NE(t, nullptr);
+    const std::size_t blocks = Block::Count();
+    // The second copy is made to the size the first one took.
+    for (int copy = 0; copy < 2; ++copy) {
+        GameObject* zombie = res.Instantiate(*t);
+        ASSERT_NE(zombie, nullptr);
+        Transform& model = *zombie->GetTransform().Find("Model");
+        Transform& head = *model.Find("Head");
+        Mover& mover = *zombie->GetComponent<Mover>();
+        Block* block = Block::Holding(zombie);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(Block::Holding(&head.Owner()), block);
+        EXPECT_EQ(Block::Holding(&mover), block);
+        EXPECT_EQ(Block::Count(), blocks + 1);
+        Handle<GameObject> zombieHandle(zombie);
+        Handle<Transform> headHandle(&head);
+        Handle<Mover> moverHandle(&mover);
+
+        // A part moved out of the copy outlives it and keeps working.
+        GameObject& holder = engine.CreateObject("Holder");
+        EXPECT_EQ(Block::Holding(&holder), nullptr);
+        model.SetParent(&holder.GetTransform(), false);
+        engine.Destroy(mover);
+        engine.Frame(0.02f);
+        EXPECT_FALSE(moverHandle);
+        EXPECT_TRUE(zombieHandle);
+        engine.Destroy(*zombie);
+        engine.Frame(0.02f);
+        EXPECT_FALSE(zombieHandle);
+        ASSERT_TRUE(headHandle);
+        holder.GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+        EXPECT_FLOAT_EQ(headHandle->Position().x, 3.0f);
+        EXPECT_EQ(Block::Count(), blocks + 1);
+
+        engine.Destroy(holder);
+        engine.Frame(0.02f);
+        EXPECT_FALSE(headHandle);
+        EXPECT_EQ(Block::Count(), blocks + 1) << "handles still read the copy's life flags";
+        zombieHandle.Reset();
+        headHandle.Reset();
+        moverHandle.Reset();
+        EXPECT_EQ(Block::Count(), blocks);
+    }
 }
 
 struct BrokenCase {
