@@ -103,7 +103,6 @@ void Block::Drop() {
 void Block::Free() {
     for (Chunk* chunk = chunks; chunk;) {
         Chunk* older = chunk->older;
-        ASAN_UNPOISON_MEMORY_REGION(chunk->Begin(), chunk->room);
         detail::GiveRun(chunk, LINE + chunk->room);
         chunk = older;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/BlockRuns.h"
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <mutex>
@@ -68,10 +69,13 @@ void* TakeRun(std::size_t bytes) {
 }
 
 void GiveRun(void* run, std::size_t bytes) {
-    if (bytes > LARGEST_RUN)
+    // A run kept for later stays poisoned, so that a piece read after its block is freed is caught.
+    if (bytes > LARGEST_RUN) {
+        ASAN_UNPOISON_MEMORY_REGION(run, bytes);
         ::operator delete (run, std::align_val_t{RUN_ALIGN});
-    else
+    } else {
         Store().Give(run, bytes);
+    }
 }
 
 } // namespace wb::detail
