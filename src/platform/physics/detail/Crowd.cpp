@@ -50,7 +50,6 @@ Crowd::Id Crowd::Add(const CrowdBodySettings& settings, const CrowdBodyTuning& t
     force.emplace_back(0.0f);
     start.push_back(settings.position);
     startY.push_back(settings.y);
-    predicted.push_back(settings.position);
     block.emplace_back(0.0f);
     hold.emplace_back(0.0f);
     intent.emplace_back(0.0f);
@@ -60,11 +59,7 @@ Crowd::Id Crowd::Add(const CrowdBodySettings& settings, const CrowdBodyTuning& t
     forceY.push_back(0.0f);
     spin.push_back(settings.spin);
     turn.push_back(0.0f);
-    mass.push_back(1.0f);
-    drag.push_back(0.0f);
-    angularDrag.push_back(0.0f);
-    gravity.push_back(0.0f);
-    shapes.push_back(shape);
+    traits.push_back({shape, 1.0f, 0.0f, 0.0f, 0.0f});
     flags.push_back(0);
     ++alive;
     Tune(id, tuning);
@@ -86,10 +81,11 @@ void Crowd::Remove(Id id) {
 
 void Crowd::Tune(Id id, const CrowdBodyTuning& tuning) {
     const std::uint32_t i = At(id);
-    mass[i] = tuning.mass;
-    drag[i] = tuning.drag;
-    angularDrag[i] = tuning.angularDrag;
-    gravity[i] = tuning.gravity;
+    Traits& t = traits[i];
+    t.mass = tuning.mass;
+    t.drag = tuning.drag;
+    t.angularDrag = tuning.angularDrag;
+    t.gravity = tuning.gravity;
     flags[i] = static_cast<std::uint8_t>((flags[i] & ANCHORED) | (tuning.kinematic ? KINEMATIC : 0) |
                                          (tuning.freezeRotation ? FROZEN : 0));
     discs[i].inverseMass = tuning.kinematic ? 0.0f : 1.0f / tuning.mass;
@@ -103,7 +99,7 @@ void Crowd::Tune(Id id, const CrowdBodyTuning& tuning) {
 
 void Crowd::SetShape(Id id, const CrowdShape& shape) {
     const std::uint32_t i = At(id);
-    shapes[i] = shape;
+    traits[i].shape = shape;
     Disc& d = discs[i];
     d.radius = shape.kind == CrowdShape::Kind::None ? 0.0f : shape.radius;
     d.solid = shape.kind == CrowdShape::Kind::Solid ? 1u : 0u;
@@ -113,7 +109,7 @@ void Crowd::SetShape(Id id, const CrowdShape& shape) {
 
 void Crowd::Place(Id id, const glm::vec2& position) {
     const std::uint32_t i = At(id);
-    discs[i].position = start[i] = predicted[i] = position;
+    discs[i].position = start[i] = position;
 }
 
 void Crowd::Sweep(Id id, const glm::vec2& position, float dt) {
@@ -133,13 +129,14 @@ void Crowd::AddImpulse(Id id, const glm::vec3& impulse) {
     const std::uint32_t i = At(id);
     if (flags[i] & KINEMATIC)
         return;
-    velocity[i] += glm::vec2(impulse.x, impulse.z) / mass[i];
-    vy[i] += impulse.y / mass[i];
+    velocity[i] += glm::vec2(impulse.x, impulse.z) / traits[i].mass;
+    vy[i] += impulse.y / traits[i].mass;
 }
 
 glm::vec2 Crowd::Heights(Id id) const {
     const std::uint32_t i = At(id);
-    return {y[i] + shapes[i].bottom, y[i] + shapes[i].top};
+    const CrowdShape& shape = traits[i].shape;
+    return {y[i] + shape.bottom, y[i] + shape.top};
 }
 
 bool Crowd::Moved(std::size_t index) const {
@@ -149,10 +146,9 @@ bool Crowd::Moved(std::size_t index) const {
 // ---- the step ----
 
 void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
-    Integrate(dt);
-    Sort();
+    Sort(Integrate(dt));
     Separate(obstacles);
-    Settle(dt);
+    Hold(dt);
 }
 
 // Inlined into the move: it runs for every body at every step.
@@ -183,7 +179,9 @@ void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
     return v;
 }
 
-void Crowd::Integrate(float dt) {
+Crowd::Extent Crowd::Integrate(float dt) {
+    Extent extent;
+    maxRadius = 0.0f;
     for (std::size_t i = 0; i < discs.size(); ++i) {
         Disc& d = discs[i];
         start[i] = d.position;
@@ -192,16 +190,17 @@ void Crowd::Integrate(float dt) {
         const std::uint8_t f = flags[i];
         if (f & DEAD)
             continue;
+        const Traits& t = traits[i];
         glm::vec2 v = velocity[i];
         if ((f & KINEMATIC) == 0) {
-            v = (v + force[i] * (d.inverseMass * dt)) * (1.0f / (1.0f + dt * drag[i]));
+            v = (v + force[i] * (d.inverseMass * dt)) * (1.0f / (1.0f + dt * t.drag));
             intent[i] = v;
             // Free, a body holds the way it means to go: one catching it up cannot shove it on.
             if (const float speed = glm::length(v); hold[i] == glm::vec2(0.0f) && speed >= IDLE_SPEED)
                 hold[i] = v / speed;
             v = Slide(static_cast<std::uint32_t>(i), v);
-            const float accel = forceY[i] * d.inverseMass - gravity[i];
-            vy[i] = (vy[i] + accel * dt) / (1.0f + dt * drag[i]);
+            const float accel = forceY[i] * d.inverseMass - t.gravity;
+            vy[i] = (vy[i] + accel * dt) / (1.0f + dt * t.drag);
             float height = y[i] + vy[i] * dt;
             if (height < 0.0f) {
                 height = 0.0f; // on the ground
@@ -209,7 +208,7 @@ void Crowd::Integrate(float dt) {
             }
             y[i] = height;
             if ((f & FROZEN) == 0 && spin[i] != 0.0f) {
-                spin[i] *= 1.0f / (1.0f + dt * angularDrag[i]);
+                spin[i] *= 1.0f / (1.0f + dt * t.angularDrag);
                 turn[i] = spin[i] * dt;
             }
         }
@@ -217,13 +216,15 @@ void Crowd::Integrate(float dt) {
         if (travel2 > MAX_TRANSLATION * MAX_TRANSLATION)
             v *= MAX_TRANSLATION / std::sqrt(travel2);
         velocity[i] = v;
-        force[i] = glm::vec2(0.0f);
-        forceY[i] = 0.0f;
         d.position += v * dt;
-        predicted[i] = d.position;
-        d.bottom = y[i] + shapes[i].bottom;
-        d.top = y[i] + shapes[i].top;
+        d.bottom = y[i] + t.shape.bottom;
+        d.top = y[i] + t.shape.top;
+        ++extent.live;
+        extent.lo = glm::min(extent.lo, d.position);
+        extent.hi = glm::max(extent.hi, d.position);
+        maxRadius = std::max(maxRadius, d.radius);
     }
+    return extent;
 }
 
 template <class T> void Crowd::Permute(std::vector<T>& values, std::vector<T>& scratch) {
@@ -233,22 +234,10 @@ template <class T> void Crowd::Permute(std::vector<T>& values, std::vector<T>& s
     values.swap(scratch);
 }
 
-void Crowd::Sort() {
-    glm::vec2 lo(std::numeric_limits<float>::max());
-    glm::vec2 hi(std::numeric_limits<float>::lowest());
-    maxRadius = 0.0f;
-    std::size_t live = 0;
-    for (std::size_t i = 0; i < discs.size(); ++i) {
-        if (flags[i] & DEAD)
-            continue;
-        ++live;
-        lo = glm::min(lo, discs[i].position);
-        hi = glm::max(hi, discs[i].position);
-        maxRadius = std::max(maxRadius, discs[i].radius);
-    }
-    if (live == 0) {
-        lo = hi = glm::vec2(0.0f);
-    }
+void Crowd::Sort(const Extent& bounds) {
+    const std::size_t live = bounds.live;
+    const glm::vec2 lo = live == 0 ? glm::vec2(0.0f) : bounds.lo;
+    const glm::vec2 hi = live == 0 ? glm::vec2(0.0f) : bounds.hi;
     float cell = std::max(2.0f * maxRadius, MIN_CELL);
     const glm::vec2 extent = hi - lo;
     auto cellsAlong = [&](float length) { return static_cast<int>(std::min(length / cell, 1e6f)) + 1; };
@@ -286,7 +275,6 @@ void Crowd::Sort() {
     Permute(ids, scratchU32);
     Permute(velocity, scratchVec2);
     Permute(start, scratchVec2);
-    Permute(predicted, scratchVec2);
     Permute(hold, scratchVec2);
     Permute(intent, scratchVec2);
     Permute(level, scratchU16);
@@ -295,18 +283,21 @@ void Crowd::Sort() {
     Permute(vy, scratchFloat);
     Permute(spin, scratchFloat);
     Permute(turn, scratchFloat);
-    Permute(mass, scratchFloat);
-    Permute(drag, scratchFloat);
-    Permute(angularDrag, scratchFloat);
-    Permute(gravity, scratchFloat);
-    Permute(shapes, scratchShapes);
-    Permute(flags, scratchU8);
+    Permute(traits, scratchTraits);
+    // Anchors and stuck bodies are found again by the separation.
+    scratchU8.resize(live);
+    for (std::size_t k = 0; k < live; ++k)
+        scratchU8[k] = static_cast<std::uint8_t>(flags[order[k]] & ~(ANCHORED | STUCK_IN_JAM));
+    flags.swap(scratchU8);
     // Forces were spent by the move and the block is found again by the separation.
     force.assign(live, glm::vec2(0.0f));
     forceY.assign(live, 0.0f);
-    block.resize(live);
-    for (std::size_t k = 0; k < ids.size(); ++k)
+    block.assign(live, glm::vec2(0.0f));
+    predicted.resize(live);
+    for (std::size_t k = 0; k < live; ++k) {
         dense[ids[k]] = static_cast<std::uint32_t>(k);
+        predicted[k] = discs[k].position;
+    }
     grid.sorted = ids.size();
 }
 
@@ -326,12 +317,9 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
     pairs.clear();
     // Room for as many pairs as a crowd that keeps apart can have, so a jam does not grow the lists.
     pairs.reserve(PAIRS_PER_BODY * discs.size());
-    adjacency.reserve(2 * PAIRS_PER_BODY * discs.size());
+    neighbours.reserve(2 * PAIRS_PER_BODY * discs.size());
     holderNormals.reserve(2 * PAIRS_PER_BODY * discs.size());
     obstacleContacts.clear();
-    for (std::size_t i = 0; i < discs.size(); ++i)
-        flags[i] &= static_cast<std::uint8_t>(~(ANCHORED | STUCK_IN_JAM));
-    std::fill(block.begin(), block.end(), glm::vec2(0.0f));
     heldBy.assign(discs.size(), glm::vec2(0.0f));
     for (Obstacle& o : obstacles)
         o.shift = glm::vec2(0.0f);
@@ -500,41 +488,54 @@ void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool
     }
 }
 
-void Crowd::Settle(float dt) {
-    Hold(dt);
-    for (std::size_t i = 0; i < discs.size(); ++i) {
-        if (flags[i] & (DEAD | KINEMATIC))
-            continue;
-        // Separation takes away the velocity that drove the body into the others, and adds none.
-        const glm::vec2 moved = discs[i].position - predicted[i];
-        const float length2 = glm::dot(moved, moved);
-        if (length2 <= 0.0f)
-            continue;
-        const glm::vec2 n = moved / std::sqrt(length2);
-        velocity[i] -= std::min(glm::dot(velocity[i], n), 0.0f) * n;
-    }
+// Settling and the test for a stuck body run for every body inside the hold's loops.
+[[gnu::always_inline]] inline void Crowd::Settle(std::uint32_t i) {
+    if (flags[i] & (DEAD | KINEMATIC))
+        return;
+    // Separation takes away the velocity that drove the body into the others, and adds none.
+    const glm::vec2 moved = discs[i].position - predicted[i];
+    const float length2 = glm::dot(moved, moved);
+    if (length2 <= 0.0f)
+        return;
+    const glm::vec2 n = moved / std::sqrt(length2);
+    velocity[i] -= std::min(glm::dot(velocity[i], n), 0.0f) * n;
 }
 
 bool Crowd::Presses(std::uint32_t i, const glm::vec2& toward) const {
     return glm::dot(toward, intent[i]) > AHEAD * intentSpeed[i];
 }
 
-void Crowd::FindStuck(float dt) {
+[[gnu::always_inline]] inline void Crowd::FindStuck(std::uint32_t i, const glm::vec2& ahead, float dt) {
     // A body that meant to move, touches others ahead and got less than a quarter of the way is stuck:
     // it holds those pressing into it as an obstacle would, and stops pushing into the ones ahead.
     // One held by a jam last step moved little because the jam held it, so it only stays held.
-    for (std::size_t i = 0; i < discs.size(); ++i) {
-        const float speed = intentSpeed[i];
-        if (ahead[i] == glm::vec2(0.0f) || speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)) ||
-            (level[i] != UNHELD && level[i] != STUCK_LEVEL))
-            continue;
-        const float moved = glm::dot(discs[i].position - start[i], intent[i]) / speed;
-        if (moved < STUCK * speed * dt) {
-            flags[i] |= STUCK_IN_JAM;
-            const glm::vec2 way = glm::normalize(ahead[i]);
-            block[i] += way;
-            heldBy[i] += way;
-        }
+    const float speed = intentSpeed[i];
+    if (ahead == glm::vec2(0.0f) || speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)) ||
+        (level[i] != UNHELD && level[i] != STUCK_LEVEL))
+        return;
+    const float moved = glm::dot(discs[i].position - start[i], intent[i]) / speed;
+    if (moved < STUCK * speed * dt) {
+        flags[i] |= STUCK_IN_JAM;
+        const glm::vec2 way = glm::normalize(ahead);
+        block[i] += way;
+        heldBy[i] += way;
+    }
+}
+
+void Crowd::ListNeighbours() {
+    const std::size_t n = discs.size();
+    adjacencyStart.assign(n + 1, 0);
+    for (const Touch& t : pairs) {
+        ++adjacencyStart[t.a + 1];
+        ++adjacencyStart[t.b + 1];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        adjacencyStart[i + 1] += adjacencyStart[i];
+    neighbours.resize(2 * pairs.size());
+    counts.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
+    for (const Touch& t : pairs) {
+        neighbours[counts[t.a]++] = {t.b, t.normal};
+        neighbours[counts[t.b]++] = {t.a, -t.normal};
     }
 }
 
@@ -542,83 +543,80 @@ void Crowd::Hold(float dt) {
     // Levels: 0 touches a solid obstacle, n + 1 presses into a body of level n or stands idle against
     // it. Jams stuck away from any obstacle start their own levels above those, so they give way to a
     // jam held by an obstacle. A body's hold is the way toward the lower neighbours it presses into.
-    const std::size_t n = discs.size();
+    const auto n = static_cast<std::uint32_t>(discs.size());
+    ListNeighbours();
     intentSpeed.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        intentSpeed[i] = glm::length(intent[i]);
-    ahead.assign(n, glm::vec2(0.0f));
-    adjacencyStart.assign(n + 1, 0);
-    // Terms are taken or left by a factor, not a branch: which way a body presses is anyone's guess.
-    for (const Touch& t : pairs) {
-        ++adjacencyStart[t.a + 1];
-        ++adjacencyStart[t.b + 1];
-        ahead[t.a] += t.normal * static_cast<float>(Presses(t.a, t.normal));
-        ahead[t.b] -= t.normal * static_cast<float>(Presses(t.b, -t.normal));
-    }
-    FindStuck(dt);
-    for (std::size_t i = 0; i < n; ++i)
-        adjacencyStart[i + 1] += adjacencyStart[i];
-    adjacency.resize(2 * pairs.size());
-    counts.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
-    for (std::uint32_t k = 0; k < pairs.size(); ++k) {
-        adjacency[counts[pairs[k].a]++] = k;
-        adjacency[counts[pairs[k].b]++] = k;
-    }
-    level.assign(n, UNHELD);
     // Each body joins the queue once at most.
     queue.resize(n);
     std::size_t tail = 0;
-    auto spread = [&](std::uint8_t seeds, std::uint16_t first) {
-        std::size_t head = tail;
-        for (std::size_t i = 0; i < n; ++i)
-            if ((flags[i] & seeds) && level[i] == UNHELD) {
-                level[i] = first;
-                queue[tail++] = static_cast<std::uint32_t>(i);
-            }
+    stuckSeeds.clear();
+    for (std::uint32_t i = 0; i < n; ++i) {
+        intentSpeed[i] = glm::length(intent[i]);
+        // Terms are taken or left by a factor, not a branch: which way a body presses is anyone's guess.
+        glm::vec2 ahead(0.0f);
+        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k)
+            ahead += neighbours[k].normal * static_cast<float>(Presses(i, neighbours[k].normal));
+        FindStuck(i, ahead, dt);
+        level[i] = UNHELD;
+        if (flags[i] & ANCHORED) {
+            level[i] = 0;
+            queue[tail++] = i;
+        } else if (flags[i] & STUCK_IN_JAM) {
+            stuckSeeds.push_back(i);
+        }
+    }
+    auto spread = [&](std::size_t head) {
         for (; head < tail; ++head) {
             const std::uint32_t i = queue[head];
             const auto next = static_cast<std::uint16_t>(std::min<int>(level[i] + 1, UNHELD - 1));
-            for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
-                const Touch& t = pairs[adjacency[k]];
-                const std::uint32_t j = t.a == i ? t.b : t.a;
+            const std::uint32_t end = adjacencyStart[i + 1];
+            for (std::uint32_t k = adjacencyStart[i]; k < end; ++k) {
+                const Neighbour& nb = neighbours[k];
+                const std::uint32_t j = nb.other;
                 if (level[j] != UNHELD || discs[j].inverseMass <= 0.0f)
                     continue;
-                const bool idle = intentSpeed[j] < IDLE_SPEED;
-                if (idle || Presses(j, t.a == j ? t.normal : -t.normal)) {
+                if (intentSpeed[j] < IDLE_SPEED || Presses(j, -nb.normal)) {
                     level[j] = next;
                     queue[tail++] = j;
                 }
             }
         }
     };
-    spread(ANCHORED, 0);
-    spread(STUCK_IN_JAM, STUCK_LEVEL);
+    spread(0);
+    const std::size_t stuckHead = tail;
+    for (const std::uint32_t i : stuckSeeds)
+        if (level[i] == UNHELD) {
+            level[i] = STUCK_LEVEL;
+            queue[tail++] = i;
+        }
+    spread(stuckHead);
     // The block keeps the obstacles and the jam ahead; the holders, listed from each body's first
-    // neighbour on, are the lower neighbours Slide stops it at.
-    holderEnd.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
-    holderNormals.resize(adjacency.size());
-    // Each holder is written to the next free place and kept only if it holds: a body's places end
-    // where its pairs do, so the next body's are never reached.
-    for (const Touch& t : pairs) {
-        const bool heldA = level[t.b] < level[t.a];
-        const bool heldB = level[t.a] < level[t.b];
-        holderNormals[holderEnd[t.a]] = t.normal;
-        holderEnd[t.a] += heldA ? 1 : 0;
-        holderNormals[holderEnd[t.b]] = -t.normal;
-        holderEnd[t.b] += heldB ? 1 : 0;
-        heldBy[t.a] += t.normal * static_cast<float>(heldA & (level[t.a] != UNHELD) & Presses(t.a, t.normal));
-        heldBy[t.b] -=
-            t.normal * static_cast<float>(heldB & (level[t.b] != UNHELD) & Presses(t.b, -t.normal));
-    }
-    auto unit = [](glm::vec2& b) {
+    // neighbour on, are the lower neighbours Slide stops it at. Each holder is written to the next
+    // free place and kept only if it holds.
+    holderEnd.resize(n);
+    holderNormals.resize(neighbours.size());
+    auto unit = [](glm::vec2 b) {
         if (b == glm::vec2(0.0f))
-            return;
+            return b;
         const float length = glm::length(b);
-        b = length > 1e-6f ? b / length : glm::vec2(0.0f);
+        return length > 1e-6f ? b / length : glm::vec2(0.0f);
     };
-    std::for_each(block.begin(), block.end(), unit);
-    std::for_each(heldBy.begin(), heldBy.end(), unit);
-    hold.swap(heldBy);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::uint32_t end = adjacencyStart[i];
+        glm::vec2 held = heldBy[i];
+        const bool inJam = level[i] != UNHELD;
+        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
+            const Neighbour& nb = neighbours[k];
+            const bool holds = level[nb.other] < level[i];
+            holderNormals[end] = nb.normal;
+            end += holds ? 1 : 0;
+            held += nb.normal * static_cast<float>(holds & inJam & Presses(i, nb.normal));
+        }
+        holderEnd[i] = end;
+        hold[i] = unit(held);
+        block[i] = unit(block[i]);
+        Settle(i);
+    }
 }
 
 } // namespace wb::physics

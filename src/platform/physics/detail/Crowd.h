@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -98,9 +99,9 @@ public:
 
     void Tune(Id id, const CrowdBodyTuning& tuning);
     void SetShape(Id id, const CrowdShape& shape);
-    [[nodiscard]] const CrowdShape& Shape(Id id) const { return shapes[At(id)]; }
+    [[nodiscard]] const CrowdShape& Shape(Id id) const { return traits[At(id)].shape; }
     [[nodiscard]] bool IsKinematic(Id id) const { return (flags[At(id)] & KINEMATIC) != 0; }
-    [[nodiscard]] float Mass(Id id) const { return mass[At(id)]; }
+    [[nodiscard]] float Mass(Id id) const { return traits[At(id)].mass; }
 
     [[nodiscard]] glm::vec2 Position(Id id) const { return discs[At(id)].position; }
     /// Moves the body there now (a teleport: its velocity stays).
@@ -158,6 +159,17 @@ private:
         float top;
         std::uint32_t solid; ///< separates from others (a trigger or a shapeless body does not)
     };
+    /// What the move reads of a body's settings, together.
+    struct Traits {
+        CrowdShape shape;
+        float mass, drag, angularDrag, gravity;
+    };
+    /// Where the moved bodies lie, for the grid.
+    struct Extent {
+        glm::vec2 lo{std::numeric_limits<float>::max()};
+        glm::vec2 hi{std::numeric_limits<float>::lowest()};
+        std::size_t live = 0;
+    };
     struct Grid {
         glm::vec2 origin{0.0f};
         float cell = 1.0f;
@@ -169,18 +181,21 @@ private:
 
     [[nodiscard]] std::uint32_t At(Id id) const { return dense[id]; }
     [[nodiscard]] glm::vec2 Slide(std::uint32_t i, glm::vec2 v) const;
-    void Integrate(float dt);
-    void Sort();
+    [[nodiscard]] Extent Integrate(float dt);
+    void Sort(const Extent& bounds);
     void Separate(std::span<Obstacle> obstacles);
     void SeparatePairs(bool record);
     void SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy, bool record);
     void Resolve(std::uint32_t i, std::uint32_t j, bool record);
     void MeetObstacle(std::uint32_t i, Obstacle& obstacle, std::uint32_t index, bool record);
-    void Settle(float dt);
     /// Whether body `i` means to move toward a neighbour in the unit direction `toward`.
     [[nodiscard]] bool Presses(std::uint32_t i, const glm::vec2& toward) const;
-    void FindStuck(float dt);
+    /// `ahead` sums the ways toward the neighbours body `i` presses into.
+    void FindStuck(std::uint32_t i, const glm::vec2& ahead, float dt);
+    void ListNeighbours();
+    /// Levels the jams, finds each body's holders and hold, and settles the velocities.
     void Hold(float dt);
+    void Settle(std::uint32_t i);
     template <class T> void Permute(std::vector<T>& values, std::vector<T>& scratch);
     void CellRange(const glm::vec2& lo, const glm::vec2& hi, glm::ivec2& from, glm::ivec2& to) const;
 
@@ -199,8 +214,7 @@ private:
     std::vector<std::uint16_t> level;
     std::vector<float> y, startY, vy, forceY;
     std::vector<float> spin, turn;
-    std::vector<float> mass, drag, angularDrag, gravity;
-    std::vector<CrowdShape> shapes;
+    std::vector<Traits> traits;
     std::vector<std::uint8_t> flags;
 
     std::vector<std::uint32_t> dense; ///< id → index, NONE when free
@@ -217,10 +231,17 @@ private:
     /// Touching crowd pairs of the last pass, and the contacts with obstacles.
     std::vector<Touch> pairs;
     std::vector<ObstacleContact> obstacleContacts;
+    /// A body's touching neighbour, with the unit normal from the body toward it.
+    struct Neighbour {
+        std::uint32_t other;
+        glm::vec2 normal;
+    };
+    /// Each body's neighbours, from `adjacencyStart[i]` on, in the order of the pairs.
+    std::vector<Neighbour> neighbours;
 
     // Reused buffers.
-    std::vector<std::uint32_t> order, cellOf, counts, adjacency, adjacencyStart, queue;
-    std::vector<glm::vec2> ahead, heldBy;
+    std::vector<std::uint32_t> order, cellOf, counts, adjacencyStart, queue, stuckSeeds;
+    std::vector<glm::vec2> heldBy;
     /// Unit directions toward each body's holders at the last step, from its first adjacency entry
     /// to its `holderEnd`; read before the step reorders the bodies.
     std::vector<glm::vec2> holderNormals;
@@ -232,7 +253,7 @@ private:
     std::vector<std::uint32_t> scratchU32;
     std::vector<std::uint8_t> scratchU8;
     std::vector<std::uint16_t> scratchU16;
-    std::vector<CrowdShape> scratchShapes;
+    std::vector<Traits> scratchTraits;
 };
 
 template <class F> void Crowd::Near(const glm::vec2& lo, const glm::vec2& hi, F&& visit) const {
