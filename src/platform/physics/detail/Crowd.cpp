@@ -529,13 +529,22 @@ void Crowd::ListNeighbours() {
         ++adjacencyStart[t.a + 1];
         ++adjacencyStart[t.b + 1];
     }
-    for (std::size_t i = 0; i < n; ++i)
+    intentSpeed.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
         adjacencyStart[i + 1] += adjacencyStart[i];
+        intentSpeed[i] = glm::length(intent[i]);
+    }
     neighbours.resize(2 * pairs.size());
     counts.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
+    // A body joins a jam through a neighbour it presses into, or stands idle against.
+    auto joins = [&](std::uint32_t j, bool presses) {
+        return !(discs[j].inverseMass <= 0.0f) && (intentSpeed[j] < IDLE_SPEED || presses);
+    };
     for (const Touch& t : pairs) {
-        neighbours[counts[t.a]++] = {t.b, t.normal};
-        neighbours[counts[t.b]++] = {t.a, -t.normal};
+        const bool pressesA = Presses(t.a, t.normal);
+        const bool pressesB = Presses(t.b, -t.normal);
+        neighbours[counts[t.a]++] = {t.b, t.normal, pressesA, joins(t.b, pressesB)};
+        neighbours[counts[t.b]++] = {t.a, -t.normal, pressesB, joins(t.a, pressesA)};
     }
 }
 
@@ -545,17 +554,15 @@ void Crowd::Hold(float dt) {
     // jam held by an obstacle. A body's hold is the way toward the lower neighbours it presses into.
     const auto n = static_cast<std::uint32_t>(discs.size());
     ListNeighbours();
-    intentSpeed.resize(n);
     // Each body joins the queue once at most.
     queue.resize(n);
     std::size_t tail = 0;
     stuckSeeds.clear();
     for (std::uint32_t i = 0; i < n; ++i) {
-        intentSpeed[i] = glm::length(intent[i]);
         // Terms are taken or left by a factor, not a branch: which way a body presses is anyone's guess.
         glm::vec2 ahead(0.0f);
         for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k)
-            ahead += neighbours[k].normal * static_cast<float>(Presses(i, neighbours[k].normal));
+            ahead += neighbours[k].normal * static_cast<float>(neighbours[k].presses);
         FindStuck(i, ahead, dt);
         level[i] = UNHELD;
         if (flags[i] & ANCHORED) {
@@ -573,9 +580,7 @@ void Crowd::Hold(float dt) {
             for (std::uint32_t k = adjacencyStart[i]; k < end; ++k) {
                 const Neighbour& nb = neighbours[k];
                 const std::uint32_t j = nb.other;
-                if (level[j] != UNHELD || discs[j].inverseMass <= 0.0f)
-                    continue;
-                if (intentSpeed[j] < IDLE_SPEED || Presses(j, -nb.normal)) {
+                if (nb.joins && level[j] == UNHELD) {
                     level[j] = next;
                     queue[tail++] = j;
                 }
@@ -610,7 +615,7 @@ void Crowd::Hold(float dt) {
             const bool holds = level[nb.other] < level[i];
             holderNormals[end] = nb.normal;
             end += holds ? 1 : 0;
-            held += nb.normal * static_cast<float>(holds & inJam & Presses(i, nb.normal));
+            held += nb.normal * static_cast<float>(holds & inJam & nb.presses);
         }
         holderEnd[i] = end;
         hold[i] = unit(held);

@@ -231,10 +231,13 @@ private:
     /// Touching crowd pairs of the last pass, and the contacts with obstacles.
     std::vector<Touch> pairs;
     std::vector<ObstacleContact> obstacleContacts;
-    /// A body's touching neighbour, with the unit normal from the body toward it.
+    /// A body's touching neighbour, with the unit normal from the body toward it, whether the body
+    /// presses into it and whether it joins a jam that holds the body.
     struct Neighbour {
         std::uint32_t other;
         glm::vec2 normal;
+        bool presses;
+        bool joins;
     };
     /// Each body's neighbours, from `adjacencyStart[i]` on, in the order of the pairs.
     std::vector<Neighbour> neighbours;
