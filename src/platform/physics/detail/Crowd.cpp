@@ -505,21 +505,27 @@ bool Crowd::Presses(std::uint32_t i, const glm::vec2& toward) const {
     return glm::dot(toward, intent[i]) > AHEAD * intentSpeed[i];
 }
 
-[[gnu::always_inline]] inline void Crowd::FindStuck(std::uint32_t i, const glm::vec2& ahead, float dt) {
+[[gnu::always_inline]] inline void Crowd::FindStuck(std::uint32_t i, float dt) {
     // A body that meant to move, touches others ahead and got less than a quarter of the way is stuck:
     // it holds those pressing into it as an obstacle would, and stops pushing into the ones ahead.
     // One held by a jam last step moved little because the jam held it, so it only stays held.
     const float speed = intentSpeed[i];
-    if (ahead == glm::vec2(0.0f) || speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)) ||
+    if (speed <= 1e-4f || (flags[i] & (ANCHORED | KINEMATIC | DEAD)) ||
         (level[i] != UNHELD && level[i] != STUCK_LEVEL))
         return;
     const float moved = glm::dot(discs[i].position - start[i], intent[i]) / speed;
-    if (moved < STUCK * speed * dt) {
-        flags[i] |= STUCK_IN_JAM;
-        const glm::vec2 way = glm::normalize(ahead);
-        block[i] += way;
-        heldBy[i] += way;
-    }
+    if (!(moved < STUCK * speed * dt))
+        return;
+    // Terms are taken or left by a factor, not a branch: which way a body presses is anyone's guess.
+    glm::vec2 ahead(0.0f);
+    for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k)
+        ahead += neighbours[k].normal * static_cast<float>(neighbours[k].presses);
+    if (ahead == glm::vec2(0.0f))
+        return;
+    flags[i] |= STUCK_IN_JAM;
+    const glm::vec2 way = glm::normalize(ahead);
+    block[i] += way;
+    heldBy[i] += way;
 }
 
 void Crowd::ListNeighbours() {
@@ -559,11 +565,7 @@ void Crowd::Hold(float dt) {
     std::size_t tail = 0;
     stuckSeeds.clear();
     for (std::uint32_t i = 0; i < n; ++i) {
-        // Terms are taken or left by a factor, not a branch: which way a body presses is anyone's guess.
-        glm::vec2 ahead(0.0f);
-        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k)
-            ahead += neighbours[k].normal * static_cast<float>(neighbours[k].presses);
-        FindStuck(i, ahead, dt);
+        FindStuck(i, dt);
         level[i] = UNHELD;
         if (flags[i] & ANCHORED) {
             level[i] = 0;

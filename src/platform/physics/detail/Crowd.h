@@ -190,8 +190,7 @@ private:
     void MeetObstacle(std::uint32_t i, Obstacle& obstacle, std::uint32_t index, bool record);
     /// Whether body `i` means to move toward a neighbour in the unit direction `toward`.
     [[nodiscard]] bool Presses(std::uint32_t i, const glm::vec2& toward) const;
-    /// `ahead` sums the ways toward the neighbours body `i` presses into.
-    void FindStuck(std::uint32_t i, const glm::vec2& ahead, float dt);
+    void FindStuck(std::uint32_t i, float dt);
     void ListNeighbours();
     /// Levels the jams, finds each body's holders and hold, and settles the velocities.
     void Hold(float dt);
