@@ -299,6 +299,7 @@ void Crowd::Sort(const Extent& bounds) {
         predicted[k] = discs[k].position;
     }
     grid.sorted = ids.size();
+    FindPartners();
 }
 
 void Crowd::CellRange(const glm::vec2& lo, const glm::vec2& hi, glm::ivec2& from, glm::ivec2& to) const {
@@ -376,44 +377,43 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
     b.position += n * (push * shareB);
 }
 
-[[gnu::always_inline]] inline void Crowd::SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy,
-                                                       bool record) {
-    // Each pair once: this cell, the next one in the row and the three of the next row.
-    const bool right = cx + 1 < grid.nx;
-    const bool down = cy + 1 < grid.ny;
-    const int below = (cy + 1) * grid.nx;
-    const std::uint32_t rightEnd = right ? grid.start[cy * grid.nx + cx + 2] : end;
-    std::uint32_t downBegin = 0, downEnd = 0;
-    if (down) {
-        downBegin = grid.start[below + std::max(cx - 1, 0)];
-        downEnd = grid.start[below + std::min(cx + 1, grid.nx - 1) + 1];
-    }
-    const float slop = TOUCH_SLOP;
-    auto near = [&](const Disc& a, std::uint32_t j) {
-        const Disc& b = discs[j];
-        const glm::vec2 d = b.position - a.position;
-        const float reach = a.radius + b.radius + slop;
-        return d.x * d.x + d.y * d.y < reach * reach && b.solid;
-    };
-    for (std::uint32_t i = begin; i < end; ++i) {
-        if (!discs[i].solid)
-            continue;
-        // The rest of this cell and the next one in the row are contiguous.
-        for (std::uint32_t j = i + 1; j < rightEnd; ++j)
-            if (near(discs[i], j))
-                Resolve(i, j, record);
-        for (std::uint32_t j = downBegin; j < downEnd; ++j)
-            if (near(discs[i], j))
-                Resolve(i, j, record);
-    }
-}
-
-void Crowd::SeparatePairs(bool record) {
+void Crowd::FindPartners() {
+    // Each pair once: the rest of the body's cell and the next one in the row, and the three cells of
+    // the next row. Both passes read them.
+    partners.resize(grid.sorted);
     for (int cy = 0; cy < grid.ny; ++cy)
         for (int cx = 0; cx < grid.nx; ++cx) {
             const int c = cy * grid.nx + cx;
-            SeparateCell(grid.start[c], grid.start[c + 1], cx, cy, record);
+            Partners p{cx + 1 < grid.nx ? grid.start[c + 2] : grid.start[c + 1], 0, 0};
+            if (cy + 1 < grid.ny) {
+                const int below = (cy + 1) * grid.nx;
+                p.downBegin = grid.start[below + std::max(cx - 1, 0)];
+                p.downEnd = grid.start[below + std::min(cx + 1, grid.nx - 1) + 1];
+            }
+            std::fill(partners.begin() + grid.start[c], partners.begin() + grid.start[c + 1], p);
         }
+}
+
+void Crowd::SeparatePairs(bool record) {
+    auto near = [&](const Disc& a, std::uint32_t j) {
+        const Disc& b = discs[j];
+        const glm::vec2 d = b.position - a.position;
+        const float reach = a.radius + b.radius + TOUCH_SLOP;
+        return d.x * d.x + d.y * d.y < reach * reach && b.solid;
+    };
+    const auto n = static_cast<std::uint32_t>(partners.size());
+    for (std::uint32_t i = 0; i < n; ++i) {
+        if (!discs[i].solid)
+            continue;
+        const Partners p = partners[i];
+        // The rest of this cell and the next one in the row are contiguous.
+        for (std::uint32_t j = i + 1; j < p.rightEnd; ++j)
+            if (near(discs[i], j))
+                Resolve(i, j, record);
+        for (std::uint32_t j = p.downBegin; j < p.downEnd; ++j)
+            if (near(discs[i], j))
+                Resolve(i, j, record);
+    }
 }
 
 void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool record) {

@@ -184,8 +184,8 @@ private:
     [[nodiscard]] Extent Integrate(float dt);
     void Sort(const Extent& bounds);
     void Separate(std::span<Obstacle> obstacles);
+    void FindPartners();
     void SeparatePairs(bool record);
-    void SeparateCell(std::uint32_t begin, std::uint32_t end, int cx, int cy, bool record);
     void Resolve(std::uint32_t i, std::uint32_t j, bool record);
     void MeetObstacle(std::uint32_t i, Obstacle& obstacle, std::uint32_t index, bool record);
     /// Whether body `i` means to move toward a neighbour in the unit direction `toward`.
@@ -230,6 +230,12 @@ private:
     /// Touching crowd pairs of the last pass, and the contacts with obstacles.
     std::vector<Touch> pairs;
     std::vector<ObstacleContact> obstacleContacts;
+    /// Where a body's later partners lie in the arrays: from the next body to `rightEnd`, and from
+    /// `downBegin` to `downEnd` in the next row of cells.
+    struct Partners {
+        std::uint32_t rightEnd, downBegin, downEnd;
+    };
+    std::vector<Partners> partners;
     /// A body's touching neighbour, with the unit normal from the body toward it, whether the body
     /// presses into it and whether it joins a jam that holds the body.
     struct Neighbour {
