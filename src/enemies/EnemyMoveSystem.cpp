@@ -6,7 +6,6 @@
 #include "enemies/EnemySounds.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MathUtil.h"
-#include "platform/core/Prefetch.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
@@ -39,8 +38,7 @@ void EnemyMoveSystem::Run() {
 
     const int count = filterEnemies->GetEntitiesCount();
     for (int i : *filterEnemies) {
-        PrefetchHandles(i + PREFETCH_AHEAD, count);
-        PrefetchTargets(i + PREFETCH_AHEAD / 2, count);
+        Prefetch(i + PREFETCH_AHEAD, count);
         MovableModelComponent& movable = filterEnemies->Get<MovableModelComponent>(i);
         wb::Transform* tr = movable.Transform.Get();
         if (!tr)
@@ -77,21 +75,11 @@ void EnemyMoveSystem::ForgetRun(AnimatorModelComponent& model) {
         model.AniTimer = 0.0f;
 }
 
-void EnemyMoveSystem::PrefetchHandles(int index, int count) const {
+void EnemyMoveSystem::Prefetch(int index, int count) const {
     if (index >= count)
         return;
     filterEnemies->Get<MovableModelComponent>(index).Transform.Prefetch();
     filterEnemies->Get<RigidbodyComponent>(index).Rigidbody.Prefetch();
-}
-
-void EnemyMoveSystem::PrefetchTargets(int index, int count) const {
-    if (index >= count)
-        return;
-    // A pose and a body's place in the crowd may lie past their objects' first lines.
-    if (const wb::Transform* tr = filterEnemies->Get<MovableModelComponent>(index).Transform.Get())
-        wb::PrefetchObject(*tr);
-    if (const wb::Rigidbody* body = filterEnemies->Get<RigidbodyComponent>(index).Rigidbody.Get())
-        wb::PrefetchObject(*body);
 }
 
 void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {

@@ -41,10 +41,9 @@ private:
     void Strike(int index, const wb::EcsEntity& hero, float dt);
     void Chase(AnimatorModelComponent& model, float dt);
     /// A horde's transforms and bodies sit apart on the heap: the enemy `index` is asked for while
-    /// earlier ones are worked on, so the loads overlap. First its handles' targets and liveness, a
-    /// few enemies later the whole of those objects.
-    void PrefetchHandles(int index, int count) const;
-    void PrefetchTargets(int index, int count) const;
+    /// earlier ones are worked on, so the loads overlap. A chase reads only the first line of each
+    /// (and their liveness), so only those are asked for.
+    void Prefetch(int index, int count) const;
     static constexpr int PREFETCH_AHEAD = 6;
 
     const wb::GameClock* clock = nullptr;

@@ -12,9 +12,4 @@ inline void PrefetchLines(const void* begin, const void* end) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-/// Every line of `object`.
-template <class T> void PrefetchObject(const T& object) {
-    PrefetchLines(&object, &object + 1);
-}
-
 } // namespace wb

@@ -113,11 +113,12 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& value) {
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (crowdBody != physics::NONE) {
-        physics::Crowd& c = simulation->CrowdBodies();
+        if (isKinematic)
+            return;
         if (mode == ForceMode::Force)
-            c.AddForce(crowdBody, force);
+            simulation->PushCrowdBody(crowdBody, force);
         else
-            c.AddImpulse(crowdBody, force);
+            simulation->CrowdBodies().AddImpulse(crowdBody, force);
         return;
     }
     if (!slot || slot->body->GetType() != b2_dynamicBody)

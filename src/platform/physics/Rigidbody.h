@@ -29,7 +29,7 @@ enum class ForceMode {
 /// this whole interface. Crowd bodies push and are pushed by the other bodies and static colliders, and
 /// tell of triggers and collisions with them by the usual rules; among themselves they only separate,
 /// without notices, and one pressing against a jam held by a body stops pushing into it.
-class Rigidbody : public Component {
+class alignas(64) Rigidbody : public Component {
 public:
     Rigidbody() { SetFrameSteps(0); }
     static constexpr float MIN_MASS = 1e-4f;
@@ -75,20 +75,22 @@ private:
     friend void RegisterPhysicsTypes();
     friend class physics::Simulation;
 
+    // What a push reads comes first, on the object's first line: a horde is pushed every step, and
+    // its bodies rarely stay in the cache between.
+    physics::Simulation* simulation = nullptr;
+    std::uint32_t crowdBody = UINT32_MAX; ///< its id in the crowd, while it is there
+    bool isKinematic = false;
+    bool useGravity = true;
+    bool freezeRotation = false;
+    bool crowd = false;
+
+    physics::BodySlot* slot = nullptr;
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;
-    bool freezeRotation = false;
-    bool crowd = false;
     // Kept here while the body is not in the simulation (inactive object), and across removals.
     glm::vec3 velocity{0.0f};
     glm::vec3 angularVelocity{0.0f};
-
-    physics::Simulation* simulation = nullptr;
-    physics::BodySlot* slot = nullptr;
-    std::uint32_t crowdBody = UINT32_MAX; ///< its id in the crowd, while it is there
 };
 
 } // namespace wb

@@ -110,6 +110,10 @@ glm::vec3 Transform::LossyScale() const {
 void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
+void Transform::SetPositionUntold(const glm::vec3& p) {
+    localPosition = parent ? parent->InverseTransformPoint(p) : p;
+    ++version;
+}
 void Transform::SetRotation(const glm::quat& r) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * r : r);
 }

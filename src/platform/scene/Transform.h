@@ -59,6 +59,9 @@ public:
     /// Product of the scales up the hierarchy (ignores rotation between them).
     [[nodiscard]] glm::vec3 LossyScale() const;
     void SetPosition(const glm::vec3& p);
+    /// As `SetPosition`, but the listener is not told: for the listener itself putting back where it
+    /// moved the transform, which then need not look up its key on the transform's second line.
+    void SetPositionUntold(const glm::vec3& p);
     void SetRotation(const glm::quat& r);
     [[nodiscard]] glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);

@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                       if (step == 90)
                           rb.SetVelocity({-1.0f, 0.0f, 0.5f});
                   }},
+        AloneCase{"PushedThenKinematicForAMomentItLosesThePush", true,
+                  [](int step, GameObject&, Rigidbody& rb) {
+                      if (step == 10) {
+                          rb.AddForce({30.0f, 200.0f, 0.0f});
+                          rb.SetKinematic(true);
+                          rb.SetKinematic(false);
+                      }
+                  }},
         AloneCase{"ThrownUpItFallsAndRests", true,
                   [](int step, GameObject&, Rigidbody& rb) {
                       if (step == 0)
@@ -234,6 +242,16 @@ TEST_F(Crowds, BodiesPlacedOnTopOfEachOtherPartWithoutNotices) {
                 << i << ", " << j;
     EXPECT_TRUE(journal.empty()) << "crowd bodies only keep apart";
     EXPECT_EQ(Physics().BodyCount(), 12);
+}
+
+TEST_F(Crowds, APushOnABodyThatLeavesIsNotFeltByTheOneTakingItsPlace) {
+    Rigidbody& first = Zombie({0.0f, 0.0f, 0.0f}, "first");
+    Steps(1);
+    first.AddForce({0.0f, 0.0f, 500.0f});
+    first.SetCrowd(false);
+    Rigidbody& second = Zombie({5.0f, 0.0f, 0.0f}, "second");
+    Steps(1);
+    EXPECT_EQ(second.Velocity(), glm::vec3(0.0f));
 }
 
 struct PileCase {

@@ -91,6 +91,10 @@ TEST(Transform, AListenerHearsTheKindsOfChangeItAskedForUntilItStops) {
     EXPECT_NE(heard([&] { t.SetParent(&parent, false); }), none);
     EXPECT_EQ(heard([&] { t.SetRotation(math::Euler(0, 45, 0)); }), none);
     EXPECT_EQ(heard([&] { parent.SetPosition({0, 0, 3}); }), none) << "a parent's move is its own";
+    const std::uint32_t version = t.Version();
+    EXPECT_EQ(heard([&] { t.SetPositionUntold({1, 2, 3}); }), none);
+    ExpectNear(t.Position(), {1, 2, 3});
+    EXPECT_NE(t.Version(), version) << "what sums versions still sees the move";
 
     t.Listen(log, 9, Transform::PLACED | Transform::TURNED);
     EXPECT_EQ(heard([&] { t.Rotate({0, 10, 0}); }), std::vector<std::uint32_t>{9});

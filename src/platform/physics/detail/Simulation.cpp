@@ -184,6 +184,9 @@ void Simulation::RemoveBody(Rigidbody& rigidbody) {
 void Simulation::ApplySettings(Rigidbody& rigidbody) {
     if (rigidbody.crowdBody != NONE) {
         crowd.Tune(rigidbody.crowdBody, TuningOf(rigidbody));
+        // A kinematic body drops the forces it was given, as the crowd does.
+        if (rigidbody.IsKinematic())
+            pushes[rigidbody.crowdBody] = glm::vec3(0.0f);
         ListenToCrowdTransform(rigidbody);
         return;
     }

@@ -131,6 +131,14 @@ public:
     [[nodiscard]] const CrowdOwner& CrowdOwnerOf(std::uint32_t crowdBody) const {
         return crowdOwners[crowdBody];
     }
+    /// A force on a dynamic crowd body over the next step. Summed by id, in the order the game pushes,
+    /// which is about the order of the bodies' objects in memory; the crowd gets the sums at the step.
+    void PushCrowdBody(std::uint32_t crowdBody, const glm::vec3& force) {
+        glm::vec3& sum = pushes[crowdBody];
+        if (sum == glm::vec3(0.0f))
+            pushed.push_back(crowdBody);
+        sum += force;
+    }
 
 private:
     BodySlot& NewBody(GameObject& object, b2BodyType type);
@@ -158,9 +166,11 @@ private:
     void ListenToCrowdTransform(const Rigidbody& rigidbody);
     void OnTransformChanged(std::uint32_t crowdBody) override;
     void SyncCrowd(float dt);
-    void PrefetchCrowdOwner(std::size_t index) const;
+    void PrefetchCrowdOwner(std::uint32_t id) const;
     void FollowCrowdTransform(std::uint32_t crowdBody, CrowdOwner& owner, float dt);
     void StepCrowd(float dt);
+    /// Hands the pushes to the crowd in one tight loop, where its scattered reads overlap.
+    void HandOverPushes();
     void CollectObstacles();
     void PushObstacles();
     void UpdateCrowdPairs();
@@ -176,12 +186,13 @@ private:
 
     physics::Crowd crowd;
     std::vector<CrowdOwner> crowdOwners; ///< by crowd id
+    std::vector<glm::vec3> pushes;       ///< by crowd id: the forces of the next step
+    std::vector<std::uint32_t> pushed;   ///< ids given pushes since the last step
     std::vector<Obstacle> obstacles;     ///< this step's Box2D fixtures as the crowd sees them
     std::vector<b2Body*> obstacleBodies;
     std::vector<CrowdPair> crowdPairs; ///< sorted by key
     std::vector<CrowdPair> crowdPairsNow;
-    /// The crowd's own write-back is under way: what it moves is no change by code.
-    bool writingBack = false;
+    std::vector<std::uint32_t> movedAt; ///< by crowd id: its index in the crowd when the step moved it
 };
 
 /// A rigid body's settings as the crowd takes them.

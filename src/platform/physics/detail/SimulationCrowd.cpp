@@ -67,8 +67,10 @@ void Simulation::AddCrowdBody(Rigidbody& rigidbody) {
             settings.spin = rigidbody.angularVelocity.y;
     }
     const Crowd::Id id = crowd.Add(settings, TuningOf(rigidbody), CrowdShape{});
-    if (crowdOwners.size() <= id)
+    if (crowdOwners.size() <= id) {
         crowdOwners.resize(id + 1);
+        pushes.resize(id + 1, glm::vec3(0.0f));
+    }
     Transform* parent = transform.Parent();
     crowdOwners[id] = CrowdOwner{
         &object, &rigidbody, NONE, parent, parent ? HierarchyVersion(*parent) : 0, transform.LossyScale()};
@@ -88,6 +90,7 @@ void Simulation::RemoveCrowdBody(Rigidbody& rigidbody) {
     if (collider)
         RemoveCollider(*collider);
     crowd.Remove(id);
+    pushes[id] = glm::vec3(0.0f);
     crowdOwners[id].object->GetTransform().StopListening();
     crowdOwners[id] = CrowdOwner{};
     rigidbody.crowdBody = NONE;
@@ -122,8 +125,7 @@ void Simulation::ListenToCrowdTransform(const Rigidbody& rigidbody) {
 }
 
 void Simulation::OnTransformChanged(std::uint32_t crowdBody) {
-    if (!writingBack)
-        crowdOwners[crowdBody].changed = true;
+    crowdOwners[crowdBody].changed = true;
 }
 
 void Simulation::SyncCrowd(float dt) {
@@ -184,7 +186,18 @@ void Simulation::FollowCrowdTransform(std::uint32_t id, CrowdOwner& owner, float
     crowd.SetHeight(id, position.y);
 }
 
+void Simulation::HandOverPushes() {
+    for (const std::uint32_t id : pushed) {
+        // A body removed since keeps no pushes; its id may be another's by now.
+        if (crowd.Contains(id))
+            crowd.AddForce(id, pushes[id]);
+        pushes[id] = glm::vec3(0.0f);
+    }
+    pushed.clear();
+}
+
 void Simulation::StepCrowd(float dt) {
+    HandOverPushes();
     if (crowd.Count() == 0 && crowdPairs.empty())
         return;
     CollectObstacles();
@@ -282,32 +295,33 @@ void Simulation::UpdateCrowdPairs() {
     crowdPairs.swap(crowdPairsNow);
 }
 
-void Simulation::PrefetchCrowdOwner(std::size_t index) const {
-    // The crowd walks its bodies in grid order, which is no order on the heap: their owners and
-    // transforms are asked for a few bodies ahead so the loads overlap.
-    constexpr std::size_t AHEAD = 8;
-    if (index + 2 * AHEAD < crowd.Size())
-        __builtin_prefetch(&crowdOwners[crowd.IdAt(index + 2 * AHEAD)]);
-    if (index + AHEAD < crowd.Size())
-        if (const GameObject* object = crowdOwners[crowd.IdAt(index + AHEAD)].object)
+void Simulation::PrefetchCrowdOwner(std::uint32_t id) const {
+    // Owners are visited in id order, which is about the order their copies were made in and so lies
+    // along memory, but a copy is a few kilobytes long: each transform is asked for a few bodies ahead.
+    constexpr std::uint32_t AHEAD = 8;
+    if (id + AHEAD < crowdOwners.size())
+        if (const GameObject* object = crowdOwners[id + AHEAD].object)
             __builtin_prefetch(&object->GetTransform(), 1);
 }
 
 void Simulation::WriteBackCrowd() {
-    writingBack = true;
-    for (std::size_t i = 0; i < crowd.Size(); ++i) {
-        PrefetchCrowdOwner(i);
-        if (!crowd.LiveAt(i) || !crowd.Moved(i))
-            continue;
-        const Crowd::Id id = crowd.IdAt(i);
-        if (crowd.IsKinematic(id))
+    // The crowd's arrays are in grid order, which is no order on the heap: what the step moved is
+    // noted by id first, and the transforms are written in id order.
+    movedAt.assign(crowdOwners.size(), NONE);
+    for (std::size_t i = 0; i < crowd.Size(); ++i)
+        if (crowd.LiveAt(i) && crowd.Moved(i))
+            movedAt[crowd.IdAt(i)] = static_cast<std::uint32_t>(i);
+    for (std::uint32_t id = 0; id < movedAt.size(); ++id) {
+        PrefetchCrowdOwner(id);
+        const std::uint32_t i = movedAt[id];
+        if (i == NONE || crowd.IsKinematic(id))
             continue;
         Transform& transform = crowdOwners[id].object->GetTransform();
-        transform.SetPosition(OnPlane(crowd.Position(id), crowd.Height(id)));
+        // What the step moved is no move by code; a dynamic body does not hear its turns.
+        transform.SetPositionUntold(OnPlane(crowd.Position(id), crowd.Height(id)));
         if (const float turn = crowd.Turn(i); turn != 0.0f)
             transform.SetRotation(glm::angleAxis(turn, math::UP) * transform.Rotation());
     }
-    writingBack = false;
 }
 
 } // namespace wb::physics
