@@ -6,11 +6,14 @@
 #include "enemies/EnemySounds.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/Prefetch.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
+
+#include <algorithm>
 
 void EnemyMoveSystem::Declare(wb::EcsInjector& inj) {
     inj.Fields(soundBase, filterPlayer, filterEnemies, clock, rng);
@@ -38,7 +41,8 @@ void EnemyMoveSystem::Run() {
 
     const int count = filterEnemies->GetEntitiesCount();
     for (int i : *filterEnemies) {
-        Prefetch(i + PREFETCH_AHEAD, count);
+        if (i % TOUCH_RUN == 0)
+            Touch(i, std::min(i + TOUCH_RUN, count));
         MovableModelComponent& movable = filterEnemies->Get<MovableModelComponent>(i);
         wb::Transform* tr = movable.Transform.Get();
         if (!tr)
@@ -75,11 +79,11 @@ void EnemyMoveSystem::ForgetRun(AnimatorModelComponent& model) {
         model.AniTimer = 0.0f;
 }
 
-void EnemyMoveSystem::Prefetch(int index, int count) const {
-    if (index >= count)
-        return;
-    filterEnemies->Get<MovableModelComponent>(index).Transform.Prefetch();
-    filterEnemies->Get<RigidbodyComponent>(index).Rigidbody.Prefetch();
+void EnemyMoveSystem::Touch(int begin, int end) const {
+    for (int i = begin; i < end; ++i) {
+        wb::TouchLine(filterEnemies->Get<MovableModelComponent>(i).Transform.Get());
+        wb::TouchLine(filterEnemies->Get<RigidbodyComponent>(i).Rigidbody.Get());
+    }
 }
 
 void EnemyMoveSystem::Strike(int index, const wb::EcsEntity& hero, float dt) {

@@ -40,11 +40,11 @@ private:
 
     void Strike(int index, const wb::EcsEntity& hero, float dt);
     void Chase(AnimatorModelComponent& model, float dt);
-    /// A horde's transforms and bodies sit apart on the heap: the enemy `index` is asked for while
-    /// earlier ones are worked on, so the loads overlap. A chase reads only the first line of each
-    /// (and their liveness), so only those are asked for.
-    void Prefetch(int index, int count) const;
-    static constexpr int PREFETCH_AHEAD = 6;
+    /// A horde's transforms and bodies sit apart on the heap: each run of enemies first has their
+    /// liveness and the first line of each (all a chase reads of them) loaded in a tight loop, where
+    /// the misses overlap.
+    void Touch(int begin, int end) const;
+    static constexpr int TOUCH_RUN = 32;
 
     const wb::GameClock* clock = nullptr;
     wb::Random* rng = nullptr;

@@ -166,7 +166,9 @@ private:
     void ListenToCrowdTransform(const Rigidbody& rigidbody);
     void OnTransformChanged(std::uint32_t crowdBody) override;
     void SyncCrowd(float dt);
-    void PrefetchCrowdOwner(std::uint32_t id) const;
+    /// Loads the transforms of the bodies with ids in [begin, end) that the step moved.
+    void TouchMovedTransforms(std::uint32_t begin, std::uint32_t end) const;
+    static constexpr std::uint32_t TOUCH_RUN = 32;
     void FollowCrowdTransform(std::uint32_t crowdBody, CrowdOwner& owner, float dt);
     void StepCrowd(float dt);
     /// Hands the pushes to the crowd in one tight loop, where its scattered reads overlap.

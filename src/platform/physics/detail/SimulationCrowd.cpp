@@ -1,4 +1,5 @@
 #include "platform/core/MathUtil.h"
+#include "platform/core/Prefetch.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Simulation.h"
@@ -295,24 +296,24 @@ void Simulation::UpdateCrowdPairs() {
     crowdPairs.swap(crowdPairsNow);
 }
 
-void Simulation::PrefetchCrowdOwner(std::uint32_t id) const {
-    // Owners are visited in id order, which is about the order their copies were made in and so lies
-    // along memory, but a copy is a few kilobytes long: each transform is asked for a few bodies ahead.
-    constexpr std::uint32_t AHEAD = 8;
-    if (id + AHEAD < crowdOwners.size())
-        if (const GameObject* object = crowdOwners[id + AHEAD].object)
-            __builtin_prefetch(&object->GetTransform(), 1);
+void Simulation::TouchMovedTransforms(std::uint32_t begin, std::uint32_t end) const {
+    for (std::uint32_t id = begin; id < end; ++id)
+        if (movedAt[id] != NONE)
+            TouchLine(&crowdOwners[id].object->GetTransform());
 }
 
 void Simulation::WriteBackCrowd() {
     // The crowd's arrays are in grid order, which is no order on the heap: what the step moved is
-    // noted by id first, and the transforms are written in id order.
+    // noted by id first, and the transforms are written in id order, which is about the order their
+    // copies were made in, each run of them loaded first in a tight loop.
     movedAt.assign(crowdOwners.size(), NONE);
     for (std::size_t i = 0; i < crowd.Size(); ++i)
         if (crowd.LiveAt(i) && crowd.Moved(i))
             movedAt[crowd.IdAt(i)] = static_cast<std::uint32_t>(i);
-    for (std::uint32_t id = 0; id < movedAt.size(); ++id) {
-        PrefetchCrowdOwner(id);
+    const auto count = static_cast<std::uint32_t>(movedAt.size());
+    for (std::uint32_t id = 0; id < count; ++id) {
+        if (id % TOUCH_RUN == 0)
+            TouchMovedTransforms(id, std::min(id + TOUCH_RUN, count));
         const std::uint32_t i = movedAt[id];
         if (i == NONE || crowd.IsKinematic(id))
             continue;
