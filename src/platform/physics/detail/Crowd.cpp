@@ -1,6 +1,7 @@
 #include "platform/physics/detail/Crowd.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -318,8 +319,7 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
     pairs.clear();
     // Room for as many pairs as a crowd that keeps apart can have, so a jam does not grow the lists.
     pairs.reserve(PAIRS_PER_BODY * discs.size());
-    neighbours.reserve(2 * PAIRS_PER_BODY * discs.size());
-    holderNormals.reserve(2 * PAIRS_PER_BODY * discs.size());
+    PrepareNeighbours();
     obstacleContacts.clear();
     heldBy.assign(discs.size(), glm::vec2(0.0f));
     for (Obstacle& o : obstacles)
@@ -358,7 +358,7 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
     const float dist = std::sqrt(d.x * d.x + d.y * d.y);
     const glm::vec2 n = dist > 1e-6f ? d / dist : ApartDirection(ids[i], ids[j]);
     if (record)
-        pairs.push_back({i, j, n});
+        ListPair(i, j, n);
     if (dist >= reach)
         return;
     // A body pushed toward what holds it gives no way, so pressure from behind never reaches the
@@ -518,7 +518,7 @@ bool Crowd::Presses(std::uint32_t i, const glm::vec2& toward) const {
         return;
     // Terms are taken or left by a factor, not a branch: which way a body presses is anyone's guess.
     glm::vec2 ahead(0.0f);
-    for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k)
+    for (std::uint32_t k = i * slots; k < i * slots + listed[i]; ++k)
         ahead += neighbours[k].normal * static_cast<float>(neighbours[k].presses);
     if (ahead == glm::vec2(0.0f))
         return;
@@ -528,30 +528,50 @@ bool Crowd::Presses(std::uint32_t i, const glm::vec2& toward) const {
     heldBy[i] += way;
 }
 
-void Crowd::ListNeighbours() {
+void Crowd::PrepareNeighbours() {
     const std::size_t n = discs.size();
-    adjacencyStart.assign(n + 1, 0);
-    for (const Touch& t : pairs) {
-        ++adjacencyStart[t.a + 1];
-        ++adjacencyStart[t.b + 1];
-    }
+    slots = SLOTS;
+    neighbours.resize(n * slots);
+    listed.assign(n, 0);
     intentSpeed.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        adjacencyStart[i + 1] += adjacencyStart[i];
+    for (std::size_t i = 0; i < n; ++i)
         intentSpeed[i] = glm::length(intent[i]);
-    }
-    neighbours.resize(2 * pairs.size());
-    counts.assign(adjacencyStart.begin(), adjacencyStart.end() - 1);
+}
+
+// Written where the last pass meets a pair, so the lists cost no pass of their own.
+[[gnu::always_inline]] inline void Crowd::ListPair(std::uint32_t a, std::uint32_t b,
+                                                   const glm::vec2& normal) {
+    pairs.push_back({a, b, normal});
+    Link(a, b, normal);
+}
+
+[[gnu::always_inline]] inline void Crowd::Link(std::uint32_t a, std::uint32_t b, const glm::vec2& normal) {
     // A body joins a jam through a neighbour it presses into, or stands idle against.
     auto joins = [&](std::uint32_t j, bool presses) {
         return !(discs[j].inverseMass <= 0.0f) && (intentSpeed[j] < IDLE_SPEED || presses);
     };
-    for (const Touch& t : pairs) {
-        const bool pressesA = Presses(t.a, t.normal);
-        const bool pressesB = Presses(t.b, -t.normal);
-        neighbours[counts[t.a]++] = {t.b, t.normal, pressesA, joins(t.b, pressesB)};
-        neighbours[counts[t.b]++] = {t.a, -t.normal, pressesB, joins(t.a, pressesA)};
-    }
+    auto append = [&](std::uint32_t i, const Neighbour& neighbour) {
+        neighbours[i * slots + (listed[i]++ & (slots - 1))] = neighbour;
+    };
+    const bool pressesA = Presses(a, normal);
+    const bool pressesB = Presses(b, -normal);
+    append(a, {b, normal, pressesA, joins(b, pressesB)});
+    append(b, {a, -normal, pressesB, joins(a, pressesA)});
+}
+
+void Crowd::RelistCrowded() {
+    // A crush listed more neighbours for some body than it has room for: the lists are written again
+    // from the pairs, in the same order, with room for the most.
+    std::uint32_t most = 0;
+    for (const std::uint32_t count : listed)
+        most = std::max(most, count);
+    if (most <= slots)
+        return;
+    slots = std::bit_ceil(most);
+    neighbours.resize(discs.size() * slots);
+    std::fill(listed.begin(), listed.end(), 0);
+    for (const Touch& t : pairs)
+        Link(t.a, t.b, t.normal);
 }
 
 void Crowd::Hold(float dt) {
@@ -559,7 +579,7 @@ void Crowd::Hold(float dt) {
     // it. Jams stuck away from any obstacle start their own levels above those, so they give way to a
     // jam held by an obstacle. A body's hold is the way toward the lower neighbours it presses into.
     const auto n = static_cast<std::uint32_t>(discs.size());
-    ListNeighbours();
+    RelistCrowded();
     // Each body joins the queue once at most.
     queue.resize(n);
     std::size_t tail = 0;
@@ -578,11 +598,13 @@ void Crowd::Hold(float dt) {
         for (; head < tail; ++head) {
             const std::uint32_t i = queue[head];
             const auto next = static_cast<std::uint16_t>(std::min<int>(level[i] + 1, UNHELD - 1));
-            const std::uint32_t end = adjacencyStart[i + 1];
-            for (std::uint32_t k = adjacencyStart[i]; k < end; ++k) {
+            const std::uint32_t end = i * slots + listed[i];
+            for (std::uint32_t k = i * slots; k < end; ++k) {
                 const Neighbour& nb = neighbours[k];
                 const std::uint32_t j = nb.other;
-                if (nb.joins && level[j] == UNHELD) {
+                // One branch for both tests: the level is kept whole only where the neighbour joins.
+                const auto joins = static_cast<std::uint16_t>(-static_cast<int>(nb.joins));
+                if ((level[j] & joins) == UNHELD) {
                     level[j] = next;
                     queue[tail++] = j;
                 }
@@ -600,6 +622,7 @@ void Crowd::Hold(float dt) {
     // The block keeps the obstacles and the jam ahead; the holders, listed from each body's first
     // neighbour on, are the lower neighbours Slide stops it at. Each holder is written to the next
     // free place and kept only if it holds.
+    adjacencyStart.resize(n);
     holderEnd.resize(n);
     holderNormals.resize(neighbours.size());
     auto unit = [](glm::vec2 b) {
@@ -609,10 +632,12 @@ void Crowd::Hold(float dt) {
         return length > 1e-6f ? b / length : glm::vec2(0.0f);
     };
     for (std::uint32_t i = 0; i < n; ++i) {
-        std::uint32_t end = adjacencyStart[i];
+        const std::uint32_t first = i * slots;
+        adjacencyStart[i] = first;
+        std::uint32_t end = first;
         glm::vec2 held = heldBy[i];
         const bool inJam = level[i] != UNHELD;
-        for (std::uint32_t k = adjacencyStart[i]; k < adjacencyStart[i + 1]; ++k) {
+        for (std::uint32_t k = first; k < first + listed[i]; ++k) {
             const Neighbour& nb = neighbours[k];
             const bool holds = level[nb.other] < level[i];
             holderNormals[end] = nb.normal;

@@ -191,7 +191,12 @@ private:
     /// Whether body `i` means to move toward a neighbour in the unit direction `toward`.
     [[nodiscard]] bool Presses(std::uint32_t i, const glm::vec2& toward) const;
     void FindStuck(std::uint32_t i, float dt);
-    void ListNeighbours();
+    /// Empties the neighbour lists and measures the intents, before the last pass lists the pairs.
+    void PrepareNeighbours();
+    /// Keeps a touching pair of the last pass and lists each end as the other's neighbour.
+    void ListPair(std::uint32_t a, std::uint32_t b, const glm::vec2& normal);
+    void Link(std::uint32_t a, std::uint32_t b, const glm::vec2& normal);
+    void RelistCrowded();
     /// Levels the jams, finds each body's holders and hold, and settles the velocities.
     void Hold(float dt);
     void Settle(std::uint32_t i);
@@ -244,14 +249,19 @@ private:
         bool presses;
         bool joins;
     };
-    /// Each body's neighbours, from `adjacencyStart[i]` on, in the order of the pairs.
+    /// Room for this many neighbours a body (a power of two), unless a crush needs more.
+    static constexpr std::uint32_t SLOTS = 8;
+    /// Body i's `listed[i]` neighbours, from `i * slots` on, in the order of the pairs; the slots past
+    /// them hold what earlier steps left.
     std::vector<Neighbour> neighbours;
+    std::vector<std::uint32_t> listed;
+    std::uint32_t slots = SLOTS;
 
     // Reused buffers.
     std::vector<std::uint32_t> order, cellOf, counts, adjacencyStart, queue, stuckSeeds;
     std::vector<glm::vec2> heldBy;
-    /// Unit directions toward each body's holders at the last step, from its first adjacency entry
-    /// to its `holderEnd`; read before the step reorders the bodies.
+    /// Unit directions toward each body's holders at the last step, from its `adjacencyStart` to its
+    /// `holderEnd`; read before the step reorders the bodies.
     std::vector<glm::vec2> holderNormals;
     std::vector<std::uint32_t> holderEnd;
     std::vector<float> intentSpeed;
