@@ -581,7 +581,7 @@ void Crowd::Hold(float dt) {
     const auto n = static_cast<std::uint32_t>(discs.size());
     RelistCrowded();
     // Each body joins the queue once at most.
-    queue.resize(n);
+    queue.resize(n + 1);
     std::size_t tail = 0;
     stuckSeeds.clear();
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -602,12 +602,10 @@ void Crowd::Hold(float dt) {
             for (std::uint32_t k = i * slots; k < end; ++k) {
                 const Neighbour& nb = neighbours[k];
                 const std::uint32_t j = nb.other;
-                // One branch for both tests: the level is kept whole only where the neighbour joins.
-                const auto joins = static_cast<std::uint16_t>(-static_cast<int>(nb.joins));
-                if ((level[j] & joins) == UNHELD) {
-                    level[j] = next;
-                    queue[tail++] = j;
-                }
+                const bool take = nb.joins & (level[j] == UNHELD);
+                level[j] = take ? next : level[j];
+                queue[tail] = j;
+                tail += take;
             }
         }
     };
