@@ -580,7 +580,7 @@ void Crowd::Hold(float dt) {
     // jam held by an obstacle. A body's hold is the way toward the lower neighbours it presses into.
     const auto n = static_cast<std::uint32_t>(discs.size());
     RelistCrowded();
-    // Each body joins the queue once at most.
+    // Each body joins the queue once at most; the place after the last takes a neighbour left out.
     queue.resize(n + 1);
     std::size_t tail = 0;
     stuckSeeds.clear();
@@ -602,6 +602,7 @@ void Crowd::Hold(float dt) {
             for (std::uint32_t k = i * slots; k < end; ++k) {
                 const Neighbour& nb = neighbours[k];
                 const std::uint32_t j = nb.other;
+                // Written whether it joins or not: which neighbours join is anyone's guess.
                 const bool take = nb.joins & (level[j] == UNHELD);
                 level[j] = take ? next : level[j];
                 queue[tail] = j;
