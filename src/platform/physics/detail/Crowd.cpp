@@ -25,6 +25,16 @@ glm::vec2 ApartDirection(std::uint32_t a, std::uint32_t b) {
     return {std::cos(angle), std::sin(angle)};
 }
 
+/// `a` when `first`, else `b`, without a branch.
+float Choose(bool first, float a, float b) {
+    const std::uint32_t mask = 0u - static_cast<std::uint32_t>(first);
+    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & mask) |
+                                (std::bit_cast<std::uint32_t>(b) & ~mask));
+}
+glm::vec2 Choose(bool first, const glm::vec2& a, const glm::vec2& b) {
+    return {Choose(first, a.x, b.x), Choose(first, a.y, b.y)};
+}
+
 bool HeightsMeet(float bottomA, float topA, float bottomB, float topB) {
     return bottomA <= topB && bottomB <= topA;
 }
@@ -162,14 +172,21 @@ void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
     const std::uint32_t to = i < holderEnd.size() ? holderEnd[i] : 0;
     if (!blocked && from == to)
         return v;
-    auto stop = [&v](const glm::vec2& normal) {
-        if (const float push = glm::dot(v, normal); push > 0.0f)
+    bool stopped = false;
+    auto stop = [&v, &stopped](const glm::vec2& normal) {
+        if (const float push = glm::dot(v, normal); push > 0.0f) {
             v -= push * normal;
+            stopped = true;
+        }
     };
     for (int sweep = 0; sweep < SLIDE_SWEEPS; ++sweep) {
+        stopped = false;
         stop(block[i]);
         for (std::uint32_t k = from; k < to; ++k)
             stop(holderNormals[k]);
+        // Moving into none of them, the body is neither stopped further nor wedged.
+        if (!stopped)
+            return v;
     }
     const float wedged = WEDGED * glm::length(v);
     if (glm::dot(v, block[i]) > wedged)
@@ -182,7 +199,8 @@ void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
 
 Crowd::Extent Crowd::Integrate(float dt) {
     Extent extent;
-    maxRadius = 0.0f;
+    // Kept out of the members while the arrays are written: the compiler cannot tell them apart.
+    float largest = 0.0f;
     for (std::size_t i = 0; i < discs.size(); ++i) {
         Disc& d = discs[i];
         start[i] = d.position;
@@ -197,8 +215,9 @@ Crowd::Extent Crowd::Integrate(float dt) {
             v = (v + force[i] * (d.inverseMass * dt)) * (1.0f / (1.0f + dt * t.drag));
             intent[i] = v;
             // Free, a body holds the way it means to go: one catching it up cannot shove it on.
-            if (const float speed = glm::length(v); hold[i] == glm::vec2(0.0f) && speed >= IDLE_SPEED)
-                hold[i] = v / speed;
+            if (hold[i] == glm::vec2(0.0f))
+                if (const float speed = glm::length(v); speed >= IDLE_SPEED)
+                    hold[i] = v / speed;
             v = Slide(static_cast<std::uint32_t>(i), v);
             const float accel = forceY[i] * d.inverseMass - t.gravity;
             vy[i] = (vy[i] + accel * dt) / (1.0f + dt * t.drag);
@@ -223,8 +242,9 @@ Crowd::Extent Crowd::Integrate(float dt) {
         ++extent.live;
         extent.lo = glm::min(extent.lo, d.position);
         extent.hi = glm::max(extent.hi, d.position);
-        maxRadius = std::max(maxRadius, d.radius);
+        largest = std::max(largest, d.radius);
     }
+    maxRadius = largest;
     return extent;
 }
 
@@ -345,15 +365,17 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
 }
 
 // A jam's pairs are resolved thousands of times a step: inlined where they are scanned, they keep the
-// arrays in registers, which the compiler would not do for a function of this size.
-[[gnu::always_inline]] inline void Crowd::Resolve(std::uint32_t i, std::uint32_t j, bool record) {
-    Disc& a = discs[i];
+// arrays in registers, which the compiler would not do for a function of this size. Body `i` sits at
+// `at`, kept out of memory while its partners are scanned: each pair waits on the one before.
+[[gnu::always_inline]] inline void Crowd::Resolve(std::uint32_t i, glm::vec2& at, std::uint32_t j,
+                                                  bool record) {
+    const Disc& a = discs[i];
     Disc& b = discs[j];
     if (!HeightsMeet(a.bottom, a.top, b.bottom, b.top))
         return;
     if (a.inverseMass + b.inverseMass <= 0.0f)
         return;
-    const glm::vec2 d = b.position - a.position;
+    const glm::vec2 d = b.position - at;
     const float reach = a.radius + b.radius;
     const float dist = std::sqrt(d.x * d.x + d.y * d.y);
     const glm::vec2 n = dist > 1e-6f ? d / dist : ApartDirection(ids[i], ids[j]);
@@ -363,18 +385,20 @@ void Crowd::Separate(std::span<Obstacle> obstacles) {
         return;
     // A body pushed toward what holds it gives no way, so pressure from behind never reaches the
     // jam's hold; pushed any other way, or both toward their holds, the pair shares as usual.
-    float shareA = a.inverseMass;
-    float shareB = b.inverseMass;
+    // Which way each holds is anyone's guess, and the body's next pair waits on this one: each end's
+    // move is worked out for all three cases and one is picked without a branch. Giving way alone,
+    // an end takes the whole push on its own share.
+    const float shareA = a.inverseMass;
+    const float shareB = b.inverseMass;
+    const float depth = std::min(reach - dist, MAX_CORRECTION);
+    const float shared = depth / (shareA + shareB);
     const bool holdsA = glm::dot(n, hold[i]) < 0.0f;
     const bool holdsB = glm::dot(n, hold[j]) > 0.0f;
-    if (holdsA && !holdsB && shareB > 0.0f)
-        shareA = 0.0f;
-    else if (holdsB && !holdsA && shareA > 0.0f)
-        shareB = 0.0f;
-    const float weights = shareA + shareB;
-    const float push = std::min(reach - dist, MAX_CORRECTION) / weights;
-    a.position -= n * (push * shareA);
-    b.position += n * (push * shareB);
+    const bool onlyB = holdsA & !holdsB & (shareB > 0.0f);
+    const bool onlyA = holdsB & !holdsA & (shareA > 0.0f);
+    const glm::vec2 still = n * 0.0f;
+    at -= Choose(onlyB, still, Choose(onlyA, n * ((depth / shareA) * shareA), n * (shared * shareA)));
+    b.position += Choose(onlyA, still, Choose(onlyB, n * ((depth / shareB) * shareB), n * (shared * shareB)));
 }
 
 void Crowd::FindPartners() {
@@ -384,6 +408,9 @@ void Crowd::FindPartners() {
     for (int cy = 0; cy < grid.ny; ++cy)
         for (int cx = 0; cx < grid.nx; ++cx) {
             const int c = cy * grid.nx + cx;
+            // Most cells of a crowd's bounds are empty.
+            if (grid.start[c] == grid.start[c + 1])
+                continue;
             Partners p{cx + 1 < grid.nx ? grid.start[c + 2] : grid.start[c + 1], 0, 0};
             if (cy + 1 < grid.ny) {
                 const int below = (cy + 1) * grid.nx;
@@ -395,10 +422,10 @@ void Crowd::FindPartners() {
 }
 
 void Crowd::SeparatePairs(bool record) {
-    auto near = [&](const Disc& a, std::uint32_t j) {
+    auto near = [&](const glm::vec2& at, float radius, std::uint32_t j) {
         const Disc& b = discs[j];
-        const glm::vec2 d = b.position - a.position;
-        const float reach = a.radius + b.radius + TOUCH_SLOP;
+        const glm::vec2 d = b.position - at;
+        const float reach = radius + b.radius + TOUCH_SLOP;
         return d.x * d.x + d.y * d.y < reach * reach && b.solid;
     };
     const auto n = static_cast<std::uint32_t>(partners.size());
@@ -406,13 +433,16 @@ void Crowd::SeparatePairs(bool record) {
         if (!discs[i].solid)
             continue;
         const Partners p = partners[i];
+        const float radius = discs[i].radius;
+        glm::vec2 at = discs[i].position;
         // The rest of this cell and the next one in the row are contiguous.
         for (std::uint32_t j = i + 1; j < p.rightEnd; ++j)
-            if (near(discs[i], j))
-                Resolve(i, j, record);
+            if (near(at, radius, j))
+                Resolve(i, at, j, record);
         for (std::uint32_t j = p.downBegin; j < p.downEnd; ++j)
-            if (near(discs[i], j))
-                Resolve(i, j, record);
+            if (near(at, radius, j))
+                Resolve(i, at, j, record);
+        discs[i].position = at;
     }
 }
 

@@ -151,7 +151,7 @@ private:
     static constexpr int SLIDE_SWEEPS = 2;
     static constexpr float WEDGED = 0.01f;
     /// What the separation passes read and write, together.
-    struct Disc {
+    struct alignas(32) Disc {
         glm::vec2 position;
         float radius;
         float inverseMass;
@@ -186,7 +186,7 @@ private:
     void Separate(std::span<Obstacle> obstacles);
     void FindPartners();
     void SeparatePairs(bool record);
-    void Resolve(std::uint32_t i, std::uint32_t j, bool record);
+    void Resolve(std::uint32_t i, glm::vec2& at, std::uint32_t j, bool record);
     void MeetObstacle(std::uint32_t i, Obstacle& obstacle, std::uint32_t index, bool record);
     /// Whether body `i` means to move toward a neighbour in the unit direction `toward`.
     [[nodiscard]] bool Presses(std::uint32_t i, const glm::vec2& toward) const;
