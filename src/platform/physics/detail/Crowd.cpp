@@ -520,15 +520,15 @@ void Crowd::MeetObstacle(std::uint32_t i, Obstacle& o, std::uint32_t index, bool
 
 // Settling and the test for a stuck body run for every body inside the hold's loops.
 [[gnu::always_inline]] inline void Crowd::Settle(std::uint32_t i) {
-    if (flags[i] & (DEAD | KINEMATIC))
-        return;
-    // Separation takes away the velocity that drove the body into the others, and adds none.
+    // Separation takes away the velocity that drove the body into the others, and adds none. Worked
+    // out for every body and kept for those it moved: which ones it moved is anyone's guess.
     const glm::vec2 moved = discs[i].position - predicted[i];
     const float length2 = glm::dot(moved, moved);
-    if (length2 <= 0.0f)
-        return;
     const glm::vec2 n = moved / std::sqrt(length2);
-    velocity[i] -= std::min(glm::dot(velocity[i], n), 0.0f) * n;
+    const float push = glm::dot(velocity[i], n);
+    const glm::vec2 settled = velocity[i] - Choose(0.0f < push, 0.0f, push) * n;
+    const bool settles = ((flags[i] & (DEAD | KINEMATIC)) == 0) & !(length2 <= 0.0f);
+    velocity[i] = Choose(settles, settled, velocity[i]);
 }
 
 bool Crowd::Presses(std::uint32_t i, const glm::vec2& toward) const {
@@ -655,10 +655,9 @@ void Crowd::Hold(float dt) {
     holderEnd.resize(n);
     holderNormals.resize(neighbours.size());
     auto unit = [](glm::vec2 b) {
-        if (b == glm::vec2(0.0f))
-            return b;
         const float length = glm::length(b);
-        return length > 1e-6f ? b / length : glm::vec2(0.0f);
+        const bool zero = (b.x == 0.0f) & (b.y == 0.0f);
+        return Choose(length > 1e-6f, b / length, Choose(zero, b, glm::vec2(0.0f)));
     };
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint32_t first = i * slots;
