@@ -654,6 +654,7 @@ void Crowd::Hold(float dt) {
     adjacencyStart.resize(n);
     holderEnd.resize(n);
     holderNormals.resize(neighbours.size());
+    // Picked without a branch: which bodies are held is anyone's guess.
     auto unit = [](glm::vec2 b) {
         const float length = glm::length(b);
         const bool zero = (b.x == 0.0f) & (b.y == 0.0f);
