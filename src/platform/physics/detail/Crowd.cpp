@@ -168,7 +168,7 @@ void Crowd::Step(float dt, std::span<Obstacle> obstacles) {
     // one, keep sliding along them. Wedged between two of them, the body stops. Bodies added since
     // the last step touch nothing yet.
     const bool blocked = block[i] != glm::vec2(0.0f);
-    const std::uint32_t from = i < holderEnd.size() ? adjacencyStart[i] : 0;
+    const std::uint32_t from = i < holderEnd.size() ? i * holderSlots : 0;
     const std::uint32_t to = i < holderEnd.size() ? holderEnd[i] : 0;
     if (!blocked && from == to)
         return v;
@@ -651,7 +651,7 @@ void Crowd::Hold(float dt) {
     // The block keeps the obstacles and the jam ahead; the holders, listed from each body's first
     // neighbour on, are the lower neighbours Slide stops it at. Each holder is written to the next
     // free place and kept only if it holds.
-    adjacencyStart.resize(n);
+    holderSlots = slots;
     holderEnd.resize(n);
     holderNormals.resize(neighbours.size());
     // Picked without a branch: which bodies are held is anyone's guess.
@@ -662,7 +662,6 @@ void Crowd::Hold(float dt) {
     };
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint32_t first = i * slots;
-        adjacencyStart[i] = first;
         std::uint32_t end = first;
         glm::vec2 held = heldBy[i];
         const bool inJam = level[i] != UNHELD;

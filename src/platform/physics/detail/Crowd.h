@@ -258,12 +258,13 @@ private:
     std::uint32_t slots = SLOTS;
 
     // Reused buffers.
-    std::vector<std::uint32_t> order, cellOf, counts, adjacencyStart, queue, stuckSeeds;
+    std::vector<std::uint32_t> order, cellOf, counts, queue, stuckSeeds;
     std::vector<glm::vec2> heldBy;
-    /// Unit directions toward each body's holders at the last step, from its `adjacencyStart` to its
+    /// Unit directions toward each body's holders at the last step, from `i * holderSlots` to its
     /// `holderEnd`; read before the step reorders the bodies.
     std::vector<glm::vec2> holderNormals;
     std::vector<std::uint32_t> holderEnd;
+    std::uint32_t holderSlots = SLOTS;
     std::vector<float> intentSpeed;
     std::vector<Disc> scratchDiscs;
     std::vector<glm::vec2> scratchVec2;
